@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +23,10 @@ public:
     /// Clears the picture and makes it this many pixels wide, with the screen's proportions.
     void BeginFrame(int width);
     void SavePng(const std::filesystem::path& file);
+    /// The colour of a pixel, counted from the upper-left corner, as 0xRRGGBB.
+    std::uint32_t PixelAt(int x, int y);
+    /// How many pictures and lines of text were rasterised so far.
+    std::size_t RasterisationCount() const;
 
 private:
     struct State;
