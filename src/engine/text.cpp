@@ -153,4 +153,9 @@ float Text::FittedSize() {
     return _fittedSize;
 }
 
+float Text::Width() {
+    const float size = FittedSize();
+    return size * std::ranges::max(_lineWidths);
+}
+
 }  // namespace engine

@@ -42,6 +42,8 @@ public:
     std::optional<Link> LinkAt(Vec2 screenPoint);
     /// The size that the text is drawn at: the style's, or less where it had to shrink.
     float FittedSize();
+    /// The width of the longest line.
+    float Width();
 
 private:
     struct Markup {

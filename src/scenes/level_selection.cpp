@@ -1,0 +1,7 @@
+#include "scenes/screens.h"
+
+namespace scenes {
+
+void BuildLevelSelection(engine::Object&) {}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/screens.h"
+
+namespace scenes {
+
+void BuildMainMenu(engine::Object&) {}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/screens.h"
+
+namespace scenes {
+
+void BuildSplash(engine::Object&) {}
+
+}  // namespace scenes
