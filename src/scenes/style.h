@@ -83,6 +83,9 @@ constexpr int kLevelHud = -10;
 constexpr int kScreen = 10;
 constexpr int kPanels = 20;
 constexpr int kShop = 30;
+constexpr int kWallet = 32;
+/// What dims the shop and the wallet too.
+constexpr int kShopDialogs = 34;
 constexpr int kDebug = 40;
 constexpr int kNoInternet = 50;
 constexpr int kCurtain = 60;

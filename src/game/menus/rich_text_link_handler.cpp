@@ -1,0 +1,17 @@
+#include "game/menus/rich_text_link_handler.h"
+
+#include "engine/app.h"
+
+namespace game {
+
+void RichTextLinkHandler::OnClick(const engine::Pointer& pointer) {
+    const auto link = _linkText->LinkAt(pointer.position);
+    if (!link || link->index == m_selectedLink) {
+        m_selectedLink = kNoLink;
+        return;
+    }
+    m_selectedLink = link->index;
+    engine::Platform().device.OpenUrl(link->id);
+}
+
+}  // namespace game
