@@ -43,6 +43,11 @@ Subscription Input::Block() {
     return Subscription([this] { --_blocks; });
 }
 
+Subscription Input::CaptureBack(std::function<void()> handler) {
+    const auto entry = _backHandlers.insert(_backHandlers.end(), std::move(handler));
+    return Subscription([this, entry] { _backHandlers.erase(entry); });
+}
+
 bool Input::IsIgnored() const {
     return IsBlocked() && !_systemScreens.Current();
 }
@@ -79,9 +84,7 @@ void Input::ReadQueue() {
             case Report::Cancel:
                 return CancelAll();
             case Report::Back:
-                _backPressed = !_systemScreens.Current();
-                if (!_backPressed) _systemScreens.Back();
-                return;
+                return Back();
         }
     }
 }
@@ -129,6 +132,17 @@ void Input::Up(int id, Vec2 position) {
     EndPress(*press);
     if (press->pressed && HitTest(position) == press->pressed.Get()) {
         Tell(press->pressed.Get(), &Control::OnClick, press->pointer);
+    }
+}
+
+void Input::Back() {
+    if (_systemScreens.Current()) {
+        _systemScreens.Back();
+    } else if (_backHandlers.empty()) {
+        _backPressed = true;
+    } else {
+        // A copy, since the handler may drop its own capture.
+        App::Current().Guard(std::function(_backHandlers.back()));
     }
 }
 

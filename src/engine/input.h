@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -65,6 +67,9 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     /// Whether the back key went down in this frame.
     bool BackPressed() const { return _backPressed; }
+    /// Until the result is dropped, the back key goes to `handler` alone and `BackPressed` stays false. Of several
+    /// handlers the latest gets it.
+    Subscription CaptureBack(std::function<void()> handler);
     /// Touches and the back key do nothing until the result is dropped. System screens still work.
     Subscription Block();
     bool IsBlocked() const { return _blocks > 0; }
@@ -106,6 +111,7 @@ private:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Up(int id, Vec2 position);
+    void Back();
     void CancelAll();
     void Hover(Object* object);
     bool IsIgnored() const;
@@ -121,6 +127,7 @@ private:
     std::vector<Touch> _touches;
     std::vector<Press> _presses;
     Ref<Object> _hovered;
+    std::list<std::function<void()>> _backHandlers;
     int _blocks = 0;
     bool _backPressed = false;
     bool _cancelUnseen = false;
