@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/config/default_documents.h"
 #include "game/core/constants.h"
 #include "scenes/screens.h"
 
@@ -35,7 +36,15 @@ std::vector<engine::SceneDefinition> BuildList(const LevelSource& levels) {
 }
 
 std::map<std::string, std::string> BuiltInRemoteValues() {
-    return {};
+    using Key = Constants::RemoteConfigKey;
+    return {
+        {Key::GAME_DATA_KEY, game::DefaultRemoteConfigDataJson::RemoteDataJSON()},
+        {Key::BOUNCE_INTRO_KEY, game::DefaultBounceIntroDataJson::BounceIntroJson()},
+        {Key::ADS_CONFIG_DATA_KEY, game::DefaultAdsConfigDataJson::AdsConfigJson()},
+        {Key::MOBILE_NOTIFICATION_LEVEL_KEY,
+         game::DefaultValueOfMobileNotificationRequestConfigLevelData::DefaultValue},
+        {Key::GOOGLE_PALY_GAMES_AUTH_LEVELS_KEY, game::DefaultValueOfGooglePlayGamesConfigLevelsData::DefaultValue},
+    };
 }
 
 }  // namespace scenes
