@@ -1,0 +1,81 @@
+#include "game/progress/authentication.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "game/core/analytics.h"
+#include "game/core/logger.h"
+#include "game/progress/achievement_reporting.h"
+#include "game/progress/game_progress_manager.h"
+
+namespace game {
+namespace {
+
+/// The other two lists are sent again only when their own rules fire again.
+constexpr std::array kListsReportedAgain{AchievementType::Level, AchievementType::Stars, AchievementType::Energy};
+
+}  // namespace
+
+void VedezavAuthenticationManager::StartAuthenticatingUser() {
+    ULogger::Log("GooglePlay Authentication has started...");
+    if (IsDebugBuild()) engine::Platform().games.EnableDebugLog();
+    engine::Platform().games.Activate();
+}
+
+void VedezavAuthenticationManager::ManualAuthenticationSignInbutton(Action onAuthenticationSuccessCallback,
+                                                                    Action disablePausePanelCallback) {
+    try {
+        engine::Platform().games.SignIn([onSuccess = std::move(onAuthenticationSuccessCallback),
+                                         onAnswered = std::move(disablePausePanelCallback)](auto status) {
+            engine::App::Current().StartRoutine(Instance().FinishSignIn(status, onSuccess, onAnswered));
+        });
+    } catch (const std::exception& exception) {
+        CustomFirebaseAnalytics::RecordCrashlyticsException(
+            fmt::format("Google Play Games Authentication Failed while attempting Manual Authentication in "
+                        "VedezavAuthenticationManager: {0}.",
+                        exception.what()));
+    }
+}
+
+engine::Routine VedezavAuthenticationManager::IsPendingAchievementsReportedToGoogle() {
+    try {
+        const GameProgressManager::Reporter reporter =
+            engine::Bind(GoogleAchievementsManager::Instance(), &GoogleAchievementsManager::HandleAchievement);
+        for (const AchievementType type : kListsReportedAgain) {
+            co_await GameProgressManager::Instance().ReportPendingAchievementsAsync(type, reporter);
+        }
+    } catch (const std::exception& exception) {
+        CustomFirebaseAnalytics::RecordCrashlyticsException(fmt::format(
+            "Exception Occured in IsPendingAchievementsReportedToGoogle() in VedezavAuthenticationManager Class : {}",
+            exception.what()));
+    }
+}
+
+void VedezavAuthenticationManager::ShowGoogleAchievementsUI() {
+    engine::Platform().games.ShowAchievements();
+}
+
+engine::Routine VedezavAuthenticationManager::FinishSignIn(platform::SignInStatus status, Action onSuccess,
+                                                           Action onAnswered) {
+    switch (status) {
+        case platform::SignInStatus::Success:
+            if (onSuccess) ReportFailure(onSuccess);
+            _isSignInComplete = true;
+            co_await IsPendingAchievementsReportedToGoogle();
+            ULogger::Log("Login with Google Play games successful.");
+            break;
+        case platform::SignInStatus::InternalError:
+            CustomFirebaseAnalytics::RecordCrashlyticsException(
+                "Google Play Games Authentication Failed due to internal Error while attempting Manual "
+                "Authentication.");
+            break;
+        case platform::SignInStatus::Canceled:
+            CustomFirebaseAnalytics::RecordCrashlyticsException(
+                "Google Play Games Authentication Failed User Cancelled Manual Authentication.");
+            break;
+    }
+    if (onAnswered) onAnswered();
+}
+
+}  // namespace game
