@@ -9,7 +9,7 @@
 
 namespace game {
 
-class AdUnit;
+struct AdUnit;
 
 enum class ItemType { SKIN, THEME };
 
