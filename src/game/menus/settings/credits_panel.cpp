@@ -1,0 +1,53 @@
+#include "game/menus/settings/credits_panel.h"
+
+#include <fmt/core.h>
+
+#include "game/audio/sound_manager.h"
+#include "game/core/analytics.h"
+#include "game/core/constants.h"
+#include "game/core/panel_manager.h"
+
+namespace game {
+namespace {
+
+struct Credit {
+    const char* text;
+    /// Null for a line that leads nowhere.
+    const char* link;
+};
+
+constexpr std::array<Credit, OpenSourceLicensePanel::kLines> kCredits{{
+    {"Sound effects synthesised by the Mire Lantern team", Constants::Credits::PLAY_BUTTON_LINK},
+    {"Music composed and synthesised by the Mire Lantern team", Constants::Credits::BGM_LINK},
+    {"SDL2 with SDL2_image, SDL2_ttf and SDL2_mixer, by Sam Lantinga and others",
+     Constants::Credits::TOAST_PACKAGE_LINK},
+    {"Box2D physics, by Erin Catto", Constants::Credits::VIBRATION_PACKAGE_LINK},
+    {"Quicksand font, by Andrew Paglinawan", Constants::Credits::TWEENING_PACKAGE_LINK},
+    {"nlohmann/json, fmt and CLI11, by their authors and contributors", nullptr},
+}};
+
+std::string WithMarkup(const Credit& credit, engine::Color color) {
+    if (!credit.link) return fmt::format("<color=#{:06X}>{}</color>", color.ToRgb(), credit.text);
+    return fmt::format("<link={}><color=#{:06X}><u>{}</u></color></link>", credit.link, color.ToRgb(), credit.text);
+}
+
+}  // namespace
+
+void OpenSourceLicensePanel::SetCreditsBottomText() {
+    try {
+        for (std::size_t i = 0; i < kLines; ++i) credits[i]->SetText(WithMarkup(kCredits[i], _linkHighlightColor));
+    } catch (const std::exception& error) {
+        CustomFirebaseAnalytics::RecordCrashlyticsException(
+            fmt::format("Error setting Credits text: {}, Setting just texts without hyperlink.", error.what()));
+        for (std::size_t i = 0; i < kLines; ++i) {
+            if (credits[i]) credits[i]->SetText(kCredits[i].text);
+        }
+    }
+}
+
+void OpenSourceLicensePanel::CreditsPanelExitButton() {
+    PanelManager::CloseActivePanel();
+    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+}
+
+}  // namespace game

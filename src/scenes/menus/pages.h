@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/menus/gears/inventory_controller.h"
+#include "scenes/kit.h"
+
+/// The main menu's two pages. Each starts hidden.
+namespace scenes {
+
+/// Builds "GearsPanel", and gives the controller the containers and templates of its item buttons.
+kit::PagePanel BuildGearsPage(engine::Object& canvas, game::InventoryController& inventory);
+/// Builds "SettingsPanel" and, in front of it, "CreditsPanel".
+kit::PagePanel BuildSettingsPage(engine::Object& canvas);
+
+}  // namespace scenes
