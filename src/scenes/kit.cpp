@@ -41,6 +41,26 @@ private:
     engine::Ref<engine::Text> _label;
 };
 
+/// Slides its object down the side of a scroll view as the content moves.
+class ScrollThumb : public engine::Component {
+public:
+    static constexpr Vec2 kSize{10, 200};
+
+    explicit ScrollThumb(engine::ScrollView& view) : _view(view) {}
+
+private:
+    void OnLateFrame() override {
+        const float height = _view->Viewport().Size().y;
+        const float range = _view->Content().Size().y - height;
+        const float progress = range > 0 ? _view->Content().position.y / range : 0;
+        const float travel = height - kSize.y - 2 * kRadius;
+        Owner().position.y = travel * (0.5f - std::clamp(progress, 0.f, 1.f));
+        Owner().look.tint.a = range > 0 ? 1 : 0;
+    }
+
+    engine::Ref<engine::ScrollView> _view;
+};
+
 /// A sunken track with a coloured bar in it, of which the "Fill" child uncovers a part.
 Object& Track(Object& parent, Vec2 size, engine::Color color) {
     Object& track = Box(parent, "Track", {kInk, kInk, kRadius, kBorder, kLine}).Place(anchor::kCenter, {}, size);
@@ -132,6 +152,14 @@ engine::Slider& Slider(Object& parent, std::string name, float width) {
     Object& track = Track(object, {width - kKnob, 40}, kAmber);
     Object& knob = Box(track, "Knob", {kWhite, kMist, kRadius, kBorder, kInk}).Place(anchor::kLeft, {}, {kKnob, kKnob});
     return object.Add<engine::Slider>(track, track.FindChild("Fill"), &knob);
+}
+
+engine::ScrollView& ScrollArea(Object& parent, std::string name) {
+    engine::ScrollView& view = engine::ScrollView::AddTo(parent, std::move(name));
+    Box(view.Viewport().Stretch(), "Thumb", {kLine, kLine, kRadius})
+        .Place(anchor::kRight, {-kGapSmall - kBorder, 0}, ScrollThumb::kSize)
+        .Add<ScrollThumb>(view);
+    return view;
 }
 
 void PopIn(Object& object, float delay) {

@@ -46,6 +46,9 @@ engine::Slider& Bar(engine::Object& parent, std::string name, engine::Vec2 size,
 /// A bar with a knob for the player to drag, `kTouchSize` high.
 engine::Slider& Slider(engine::Object& parent, std::string name, float width);
 
+/// A scroll view that fills its parent, with a thumb at its right edge that shows how far it is scrolled.
+engine::ScrollView& ScrollArea(engine::Object& parent, std::string name);
+
 /// Makes an object spring up each time it is shown, also while game time is frozen.
 void PopIn(engine::Object& object, float delay = 0);
 /// Poses an object through a cycle from 0 to 1, over and over.
