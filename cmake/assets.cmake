@@ -19,4 +19,7 @@ add_custom_command(OUTPUT "${MIRE_ASSETS_DIR}/sounds/music.wav"
                    COMMAND mire-sounds "${MIRE_ASSETS_DIR}/sounds"
                    DEPENDS mire-sounds
                    COMMENT "Synthesising the sounds")
-add_custom_target(mire_assets ALL DEPENDS "${MIRE_ASSETS_DIR}/sounds/music.wav")
+add_custom_target(mire_assets ALL
+                  COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${MIRE_ASSETS_DIR}" -P "${CMAKE_CURRENT_LIST_DIR}/manifest.cmake"
+                  DEPENDS "${MIRE_ASSETS_DIR}/sounds/music.wav"
+                  COMMENT "Listing the assets" VERBATIM)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/files.h"
 #include "desktop/svg.h"
 
 namespace desktop {
@@ -80,7 +81,7 @@ void SdlSurface::DrawPicture(const platform::Picture& picture, Vec2 size, const 
     const TextureCache::Key key{picture.key, std::min(wanted.x, kLargestRaster), std::min(wanted.y, kLargestRaster)};
     Raster* raster = _cache.Find(key);
     if (!raster) {
-        std::string svg = picture.asset.empty() ? picture.svg : ReadSvg(_artFolder / (picture.asset + ".svg"));
+        std::string svg = picture.asset.empty() ? picture.svg : ReadFile(_artFolder / (picture.asset + ".svg"));
         raster = &_cache.Add(*_renderer, key, RasteriseSvg(std::move(svg), Round(key.width), Round(key.height)).get());
     }
     const Vec2 stretch{wanted.x / key.width, wanted.y / key.height};

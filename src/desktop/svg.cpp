@@ -3,18 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace desktop {
-
-std::string ReadSvg(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("missing asset " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
-}
 
 Owned<SDL_Surface> RasteriseSvg(std::string svg, int width, int height) {
     const std::size_t rootEnd = svg.find('>', svg.find("<svg"));

@@ -1,0 +1,158 @@
+#include "desktop/preferences_file.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "desktop/files.h"
+#include "desktop/json.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPreviousSuffix = ".previous";
+
+template <class T>
+T Saturate(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<T>(std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+}
+
+/// Gives a file a second name, which needs no room on the disk; or copies it, where the file system can't.
+std::error_code Duplicate(const fs::path& file, const fs::path& duplicate) {
+    std::error_code error;
+    fs::create_hard_link(file, duplicate, error);
+    if (error) fs::copy_file(file, duplicate, error);
+    return error;
+}
+
+fs::path SetAside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+        if (fs::exists(aside)) continue;
+        if (const auto error = Duplicate(file, aside)) {
+            throw std::system_error(error, "cannot set aside the damaged " + file.string());
+        }
+        return aside;
+    }
+}
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(fs::path file, platform::Log& log)
+    : _file(std::move(file)), _stored(fs::exists(_file) ? Parse(ReadFile(_file)) : Values{}) {
+    if (_stored) {
+        _values = *_stored;
+    } else {
+        Recover(log);
+    }
+}
+
+std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view text) {
+    const std::optional<Json> json = ParseObject(text);
+    if (!json) return std::nullopt;
+    Values values;
+    for (const auto& [key, value] : json->items()) {
+        if (value.is_number_integer()) {
+            values[key] = Saturate<int>(value.get<double>());
+        } else if (value.is_number_float()) {
+            values[key] = Saturate<float>(value.get<double>());
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+void PreferencesFile::Recover(platform::Log& log) {
+    const fs::path aside = SetAside(_file);
+    const fs::path previousFile = WithSuffix(_file, kPreviousSuffix);
+    const auto previous = fs::exists(previousFile) ? Parse(ReadFile(previousFile)) : std::nullopt;
+    _values = previous.value_or(Values{});
+    log.Write(platform::LogType::Warning,
+              fmt::format("{} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
+                          previous ? "using the previous good copy" : "there is no good copy, so starting afresh"));
+    try {
+        Flush();
+    } catch (const std::system_error& error) {
+        log.Write(platform::LogType::Warning, error.what());
+    }
+}
+
+template <class T>
+const T* PreferencesFile::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int PreferencesFile::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float PreferencesFile::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string PreferencesFile::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void PreferencesFile::SetInt(std::string_view key, int value) {
+    _values[std::string(key)] = value;
+}
+
+void PreferencesFile::SetFloat(std::string_view key, float value) {
+    _values[std::string(key)] = Saturate<float>(value);
+}
+
+void PreferencesFile::SetString(std::string_view key, std::string_view value) {
+    _values[std::string(key)] = std::string(value);
+}
+
+void PreferencesFile::DeleteKey(std::string_view key) {
+    _values.erase(std::string(key));
+}
+
+void PreferencesFile::Flush() {
+    if (_stored == _values) return;
+    Json json = Json::object();
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    }
+    Replace(ToText(json, 1) + '\n');
+    _stored = _values;
+}
+
+void PreferencesFile::Replace(std::string_view text) const {
+    const fs::path fresh = WithSuffix(_file, ".new");
+    std::error_code error;
+    try {
+        File file(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+        file.Write(text);
+        file.Sync();
+    } catch (const std::system_error&) {
+        fs::remove(fresh, error);
+        throw;
+    }
+    if (_stored) {
+        // Saving matters more than the spare copy, so a failure here doesn't stop it.
+        const fs::path previous = WithSuffix(_file, kPreviousSuffix);
+        fs::remove(previous, error);
+        Duplicate(_file, previous);
+    }
+    fs::rename(fresh, _file, error);
+    if (error) throw std::system_error(error, "cannot write " + _file.string());
+    File(fs::absolute(_file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+}  // namespace desktop
