@@ -36,7 +36,6 @@ private:
 
     bool AcceptsRequest() const { return !_inTransition && HasInternetConnection(); }
     engine::Routine LevelTransition(std::string sceneName);
-    engine::Routine CurtainState() const;
 
     bool _inTransition = false;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/app.h"
+#include "game/levels/level_map_manager.h"
+
+namespace game {
+
+/// The start-up host: hands the scene list to the level catalogue, sets up the lives and winds their clock once every
+/// real second. Its object must survive scene loads. A later host sets both up afresh and leaves the clock to the
+/// first.
+class GameLogicManager : public engine::UniqueComponent<GameLogicManager> {
+public:
+    explicit GameLogicManager(LevelsContainerSO levels) : _levels(std::move(levels)) {}
+
+    /// A release build replaces these two with the remote values.
+    int maxEnergies = 24;
+    float regenerationTimePerEnergyInMinute = 1;
+    float unlimitedEnergyDurationInMinutes = 2;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { _timerRoutine = StartRoutine(UpdateTimerRoutine()); }
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+    void Initialize();
+    void InitializeEnergyData();
+    void ReadRemoteEnergyData();
+    static engine::Routine UpdateTimerRoutine();
+
+    LevelsContainerSO _levels;
+    engine::RoutineHandle _timerRoutine;
+};
+
+}  // namespace game
