@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "bare_game.h"
+#include "game/ads/ad_mob_manager.h"
+#include "game/audio/music_manager.h"
+#include "game/config/prompt_level_lists.h"
+#include "game/config/remote_config_manager.h"
+#include "game/economy/energy_manager.h"
+#include "game/flow/firebase_manager.h"
+#include "game/flow/splash_screen.h"
+#include "game/levels/level_map_manager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kTwoLevels = R"({"version01": {"levelData": {"l_ab": {}, "l_aa": {}, "l_zz": {}}}})";
+
+std::string WithLivesRecord(const std::string& cap, const std::string& minutes) {
+    return R"({"version01": {"energyData": {"MaxEnergies": )" + cap +
+           R"(, "RegenrationTimeNeededPerEnergyInMinutes": )" + minutes + "}}}";
+}
+
+EnergyManager& Energy() {
+    return EnergyManager::Instance();
+}
+
+TEST(Splash, FillsItsBarAndGivesWayToTheMenuWithoutWaitingForTheBackEnd) {
+    BareGame game;
+    game.framesPerSecond = 50;
+    game.backend.latency.held = true;
+    float value = 0;
+    for (game.Begin(); game.Scene() == "Splash"; game.Frames()) {
+        const float next = game.Require("LoadingBar").Require<engine::Slider>().Value();
+        ASSERT_GE(next, value);
+        ASSERT_LE(next - value, 0.0601f);
+        ASSERT_LT(game.App().time.RealTime(), 1);
+        value = next;
+    }
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(game.Sees("Splash"));
+    EXPECT_THAT(game.Wait(1).backend.events, ElementsAre("game_opened scene_name=_mainmenu"));
+}
+
+TEST(Splash, TheStarTurnsClockwise) {
+    support::Rig rig([](engine::Object& root) { root.AddChild("Star").Add<RotateObject>(); });
+    EXPECT_NEAR(rig.Wait(3).Require("Star").rotation, -90, 1);
+}
+
+TEST(Splash, LoadingItAgainDoublesNothing) {
+    BareGame game;
+    game.Launch().Wait(1);
+    const std::size_t lasting = game.App().stage.PersistentRoot().Children().size();
+    const MusicManager* music = MusicManager::Instance().Get();
+    game.App().scenes.Load(0);
+    game.Reach("Splash").Reach("_MainMenu").Wait(1);
+
+    EXPECT_EQ(game.App().stage.PersistentRoot().Children().size(), lasting);
+    EXPECT_EQ(MusicManager::Instance().Get(), music);
+    EXPECT_EQ(game.audio.voices.size(), 1);
+    EXPECT_EQ(game.Tap("Go").Wait(1).Scene(), "l_aa");
+    game.backend.events.clear();
+    game.Quit();
+    EXPECT_THAT(game.backend.events, ElementsAre("game_closed scene_name=l_aa"));
+}
+
+TEST(BackEnd, AnOrdinaryStartReportsNothing) {
+    BareGame game;
+    game.Launch().Wait(1);
+    EXPECT_THAT(game.backend.reports, IsEmpty());
+    EXPECT_THAT(game.log.entries, IsEmpty());
+    EXPECT_TRUE(game.backend.uncaughtAreFatal);
+    EXPECT_TRUE(FirebaseManager::Instance().IsRemoteConfigDataFetched());
+    EXPECT_TRUE(AdMobManager::Instance().IsAdMobInitialized());
+    EXPECT_EQ(game.games.activations, 1);
+}
+
+TEST(BackEnd, EachFetchedValueReachesItsStore) {
+    BareGame game;
+    game.backend.values["game_data_key"] = kTwoLevels;
+    game.backend.values["bounceIntroData"] = R"({"levels": [41]})";
+    game.backend.values["android_mobile_notification_request_permission_levels_key"] = R"({"levelNumber": [42]})";
+    game.backend.values["google_paly_games_auth_levels_key"] = R"({"google_play_games_auth_levels": [43]})";
+    game.Launch();
+    EXPECT_EQ(LevelMapManager::Instance().GetTotalLevelCount(), 2);
+    EXPECT_EQ(LevelMapManager::Instance().GetLevelId(1), "l_ab");
+    EXPECT_TRUE(RemoteConfigManager::Instance().ShouldShowBounceCountInro(41));
+    EXPECT_TRUE(NotificationConfigLevelDataManagerPrefs::Instance().GetLevelData().Lists(42));
+    EXPECT_TRUE(LevelsConfigOfGooglePlayGamesAuthPrefs::Instance().GetGooglePlayGamesConfigLevelsData().Lists(43));
+    EXPECT_EQ(game.preferences.GetString("adsConfigData", ""), game.backend.values["ads_config_data"]);
+}
+
+TEST(BackEnd, AFailedFetchIsReportedAndTheGameRunsOnWhatIsStored) {
+    const std::vector<std::pair<platform::FetchResult, std::string>> cases{
+        {{.completed = false}, "Retrieval hasn't finished. Fetch failed..."},
+        {{.status = platform::FetchStatus::Failure},
+         "FetchComplete was unsuccessful\nLastFetchStatus: Failure, Using previously fetched data or the Default "
+         "data."},
+    };
+    for (const auto& [result, report] : cases) {
+        BareGame game;
+        game.preferences.SetString("gameDataInfo", kTwoLevels);
+        game.backend.fetchResult = result;
+        game.Launch();
+        EXPECT_THAT(game.backend.reports, ElementsAre(report));
+        EXPECT_FALSE(FirebaseManager::Instance().IsRemoteConfigDataFetched());
+        EXPECT_EQ(LevelMapManager::Instance().GetTotalLevelCount(), 2);
+        EXPECT_TRUE(AdMobManager::Instance().IsAdMobInitialized());
+        EXPECT_EQ(game.games.activations, 1);
+    }
+}
+
+TEST(BackEnd, AFailedDependencyCheckStartsNothing) {
+    BareGame game;
+    game.backend.dependencies = platform::DependencyStatus::Unavailable;
+    game.Launch().Wait(1);
+    EXPECT_FALSE(FirebaseManager::Instance().IsFirebaseInitialized());
+    EXPECT_FALSE(AdMobManager::Instance().IsAdMobInitialized());
+    EXPECT_EQ(game.backend.fetches, 0);
+    EXPECT_EQ(game.Tap("Go").Wait(1).Scene(), "l_aa");
+}
+
+TEST(Host, SetsUpTheLivesFromTheStoredRecordOrFallsBack) {
+    struct Case {
+        bool debug;
+        std::string cap, minutes;
+        int lives;
+        std::string period, unlimited;
+        int errors;
+    };
+    for (const Case& each : std::vector<Case>{
+             {false, "7", "5", 7, "05:00", "02:00", 0},
+             {true, "7", "5", 24, "01:00", "02:00", 0},
+             {false, "null", "5", 24, "60:00", "15:00", 1},
+             {false, "7", "null", 24, "60:00", "15:00", 1},
+             {false, "0", "5", 24, "60:00", "15:00", 1},
+             {false, "7", "0", 24, "60:00", "15:00", 1},
+             {false, "7", "-5", 24, "60:00", "15:00", 1},
+         }) {
+        SCOPED_TRACE(each.cap + " lives, " + each.minutes + " minutes");
+        BareGame game;
+        game.device.info.isDebugBuild = each.debug;
+        game.preferences.SetString("gameDataInfo", WithLivesRecord(each.cap, each.minutes));
+        game.Begin();
+        EXPECT_EQ(Energy().CurrentEnergies(), each.lives);
+        EXPECT_EQ(game.log.Count("remote energy data"), each.errors);
+        Energy().UseEnergy();
+        Energy().StartUnlimitedEnergy();
+        EXPECT_EQ(Energy().GetCurrentEnergyRegenerationTime(), each.period);
+        EXPECT_EQ(Energy().GetUnlimitedEnergyDuration(), each.unlimited);
+    }
+}
+
+TEST(Host, AFetchedCapCountsFromTheNextStart) {
+    BareGame game;
+    game.backend.values["game_data_key"] = WithLivesRecord("7", "5");
+    game.Launch();
+    EXPECT_EQ(Energy().CurrentEnergies(), 24);
+    game.Quit();
+    game.Launch();
+    EXPECT_EQ(Energy().CurrentEnergies(), 7);
+}
+
+TEST(Host, LivesComeBackWhileGameTimeIsFrozen) {
+    BareGame game;
+    game.preferences.SetInt("CurrentEnergies", 3);
+    game.Launch().pausePanel->SetActive(true);
+    for (int lives = 4; lives <= 6; ++lives) {
+        game.clock.now += std::chrono::hours{1};
+        game.Wait(1);
+        EXPECT_EQ(Energy().CurrentEnergies(), lives);
+    }
+}
+
+TEST(Host, PausingAndQuittingSaveTheLivesAndNameTheScene) {
+    BareGame game;
+    game.preferences.SetInt("CurrentEnergies", 3);
+    game.Launch();
+    BareGame::Transitions().LoadScene("Level Select");
+    game.backend.events.clear();
+    const auto regainALife = [&game] {
+        game.clock.now += std::chrono::hours{1};
+        game.Wait(1);
+    };
+
+    regainALife();
+    game.App().SetSuspended(true);
+    EXPECT_EQ(std::get<int>(game.preferences.flushed.at("CurrentEnergies")), 4);
+    game.App().SetSuspended(false);
+    regainALife();
+    game.Quit();
+    EXPECT_EQ(game.preferences.GetInt("CurrentEnergies", 0), 5);
+    EXPECT_THAT(game.backend.events,
+                ElementsAre("game_paused scene_name=level_select", "game_closed scene_name=level_select"));
+}
+
+}  // namespace
+}  // namespace game
