@@ -94,7 +94,7 @@ std::string LevelRecord(int level) {
                        DurationInSeconds(level));
 }
 
-/// The built-in texts break their lines as the back end's do.
+/// The built-in texts are stored with CR LF line breaks.
 std::string WithCrLf(std::string_view text) {
     std::string converted;
     for (const char character : text) {
