@@ -33,7 +33,7 @@ Object* AddDebugTools(Object& root) {
 
 void AddMenu(Object& tools, const std::vector<Entry>& entries) {
     constexpr engine::Grid::Layout kLayout{.columns = 2,
-                                           .cellSize = {380, kit::kTouchSize},
+                                           .cellSize = {484, kit::kTouchSize},
                                            .spacing = {kit::kGapSmall, kit::kGapSmall},
                                            .paddingTop = kit::kGap,
                                            .paddingBottom = kit::kGap};

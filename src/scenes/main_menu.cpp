@@ -1,6 +1,7 @@
 #include "game/menus/main_menu.h"
 
 #include "scenes/background.h"
+#include "scenes/debug_menus.h"
 #include "scenes/kit.h"
 #include "scenes/menus/pages.h"
 #include "scenes/menus/title.h"
@@ -129,6 +130,7 @@ void BuildMainMenu(Object& root) {
     const ShopParts shop = BuildShop(root);
     ConnectShop(shop, ui);
     AddWalletHud(root, shop);
+    AddMainMenuDebugMenu(root);
 }
 
 }  // namespace scenes
