@@ -121,11 +121,12 @@ void BuildMainMenu(Object& root) {
     AddPlayButton(screen, ui);
     AddDock(screen, ui);
 
-    Object& panels = engine::Canvas::AddTo(root, "Panels", kit::order::kPanels);
-    ui.gearsPanel = InPlaceOf(screen, BuildGearsPage(panels, inventory));
-    ui.settingsPanel = InPlaceOf(screen, BuildSettingsPage(panels));
-    ui.leaderboardContentPanel = BuildLeaderboardPanel(panels);
-    controllers.Add<game::MainMenuBackButton>(BuildConfirmQuit(panels));
+    Object& pages = engine::Canvas::AddTo(root, "Pages", kit::order::kPanels);
+    Object& dialogs = engine::Canvas::AddTo(root, "Dialogs", kit::order::kShopDialogs);
+    ui.gearsPanel = InPlaceOf(screen, BuildGearsPage(pages, inventory));
+    ui.settingsPanel = InPlaceOf(screen, BuildSettingsPage(pages, dialogs));
+    ui.leaderboardContentPanel = BuildLeaderboardPanel(dialogs);
+    controllers.Add<game::MainMenuBackButton>(BuildConfirmQuit(dialogs));
 
     const ShopParts shop = BuildShop(root);
     ConnectShop(shop, ui);

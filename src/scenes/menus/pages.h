@@ -8,7 +8,7 @@ namespace scenes {
 
 /// Builds "GearsPanel", and gives the controller the containers and templates of its item buttons.
 kit::PagePanel BuildGearsPage(engine::Object& canvas, game::InventoryController& inventory);
-/// Builds "SettingsPanel" and, in front of it, "CreditsPanel".
-kit::PagePanel BuildSettingsPage(engine::Object& canvas);
+/// Builds "SettingsPanel" and, on the canvas of the dialogs, "CreditsPanel".
+kit::PagePanel BuildSettingsPage(engine::Object& canvas, engine::Object& dialogs);
 
 }  // namespace scenes

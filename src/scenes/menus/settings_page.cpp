@@ -133,14 +133,14 @@ game::OpenSourceLicensePanel& BuildCredits(Object& canvas) {
 
 }  // namespace
 
-kit::PagePanel BuildSettingsPage(Object& canvas) {
+kit::PagePanel BuildSettingsPage(Object& canvas, Object& dialogs) {
     const kit::PagePanel page = kit::Page(canvas, "SettingsPanel", "Settings");
     auto& panel = page.root.Add<SettingsPanel>();
     page.back.onClick.Attach(Bind(panel, &SettingsPanel::SettingsPanelExitButton));
     Object& switches = BuildSwitches(page.body, panel);
     BuildLinks(page.body, panel).Add<Below>(switches);
     BuildVersion(page.body, panel);
-    panel.openSourceLicensePanel = BuildCredits(canvas);
+    panel.openSourceLicensePanel = BuildCredits(dialogs);
     return page;
 }
 
