@@ -11,6 +11,8 @@ using engine::Vec2;
 namespace anchor = engine::anchor;
 
 constexpr float kLip = 10;
+constexpr float kIconToText = 1.17f;
+constexpr float kKnob = 76;
 constexpr float kDialogPadding = 56;
 constexpr float kPopSeconds = 0.28f;
 
@@ -28,13 +30,11 @@ engine::Button& Blank(Object& parent, const ButtonSpec& spec) {
 /// Keeps a button's icon and label side by side in its middle, however wide the button and the label turn out.
 class IconBeforeLabel : public engine::Component {
 public:
-    static constexpr float kIconSize = 68;
-
     IconBeforeLabel(Object& icon, engine::Text& label) : _icon(icon), _label(label) {}
 
 private:
     void OnDraw(engine::Painter& /*painter*/) override {
-        _icon->position.x = _label->Owner().position.x - _label->Width() / 2 - kGapSmall - kIconSize / 2;
+        _icon->position.x = _label->Owner().position.x - _label->Width() / 2 - kGapSmall - _icon->sizeDelta.x / 2;
     }
 
     engine::Ref<Object> _icon;
@@ -69,6 +69,10 @@ Object& Track(Object& parent, Vec2 size, engine::Color color) {
     const engine::BoxStyle bar{engine::Lerp(color, kWhite, 0.3f), color, kRadius};
     Box(fill, "Bar", bar).Place(anchor::kLeft, {size.x / 2, 0}, size - Vec2{kBorder, kBorder} * 3);
     return track;
+}
+
+Object& Knob(Object& rail) {
+    return Box(rail, "Knob", {kWhite, kMist, kRadius, kBorder, kInk}).Place(anchor::kLeft, {}, {kKnob, kKnob});
 }
 
 void PlayOnEnable(Object& object, float seconds, std::function<void(float)> pose) {
@@ -116,16 +120,17 @@ Object& Box(Object& parent, std::string name, const engine::BoxStyle& style) {
     return box;
 }
 
-engine::Button& Button(Object& parent, const ButtonSpec& spec) {
+engine::Button& Button(Object& parent, const ButtonSpec& spec, float textSize) {
     engine::Button& button = Blank(parent, spec);
     Object& face = *button.Owner().FindChild("Face");
-    engine::Text& label = Label(face, "Label", spec.label, Colored(kHeading, spec.style.ink));
+    engine::Text& label = Label(face, "Label", spec.label, {.size = textSize, .color = spec.style.ink});
     label.Owner().Stretch({kGap, kGapSmall});
     if (!spec.icon.empty()) {
-        constexpr float kIconRoom = IconBeforeLabel::kIconSize + kGapSmall;
-        label.Owner().sizeDelta.x -= kIconRoom;
-        label.Owner().position.x = kIconRoom / 2;
-        Object& icon = Icon(face, spec.icon, anchor::kCenter, {}, IconBeforeLabel::kIconSize, spec.style.ink).Owner();
+        const float iconSize = textSize * kIconToText;
+        const float iconRoom = iconSize + kGapSmall;
+        label.Owner().sizeDelta.x -= iconRoom;
+        label.Owner().position.x = iconRoom / 2;
+        Object& icon = Icon(face, spec.icon, anchor::kCenter, {}, iconSize, spec.style.ink).Owner();
         face.Add<IconBeforeLabel>(icon, label);
     }
     return button;
@@ -147,11 +152,19 @@ engine::Slider& Bar(Object& parent, std::string name, Vec2 size, engine::Color c
 }
 
 engine::Slider& Slider(Object& parent, std::string name, float width) {
-    constexpr float kKnob = 76;
     Object& object = parent.AddChild(std::move(name)).Place(anchor::kCenter, {}, {width, kTouchSize});
     Object& track = Track(object, {width - kKnob, 40}, kAmber);
-    Object& knob = Box(track, "Knob", {kWhite, kMist, kRadius, kBorder, kInk}).Place(anchor::kLeft, {}, {kKnob, kKnob});
-    return object.Add<engine::Slider>(track, track.FindChild("Fill"), &knob);
+    return object.Add<engine::Slider>(track, track.FindChild("Fill"), &Knob(track));
+}
+
+engine::Slider& Switch(Object& parent, std::string name) {
+    constexpr Vec2 kSize{170, 92};
+    Object& object = parent.AddChild(std::move(name)).Place(anchor::kCenter, {}, {kSize.x, kTouchSize});
+    Object& track = Track(object, kSize, kAmber);
+    Object& rail = track.AddChild("Rail").Stretch({kSize.y / 2, 0});
+    auto& slider = object.Add<engine::Slider>(track, track.FindChild("Fill"), &Knob(rail));
+    slider.takesTouches = false;
+    return slider;
 }
 
 engine::ScrollView& ScrollArea(Object& parent, std::string name) {

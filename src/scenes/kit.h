@@ -36,7 +36,7 @@ struct ButtonSpec {
 };
 
 /// A button with a label, and an icon before it if one is given. Its children are "Face" and, in that, "Label".
-engine::Button& Button(engine::Object& parent, const ButtonSpec& spec);
+engine::Button& Button(engine::Object& parent, const ButtonSpec& spec, float textSize = kHeading.size);
 /// A square button that shows only its icon. Its children are "Face" and, in that, the icon.
 engine::Button& IconButton(engine::Object& parent, const ButtonSpec& spec, engine::Vec2 anchor, engine::Vec2 offset,
                            float size = kTouchSize);
@@ -45,6 +45,8 @@ engine::Button& IconButton(engine::Object& parent, const ButtonSpec& spec, engin
 engine::Slider& Bar(engine::Object& parent, std::string name, engine::Vec2 size, engine::Color color);
 /// A bar with a knob for the player to drag, `kTouchSize` high.
 engine::Slider& Slider(engine::Object& parent, std::string name, float width);
+/// A short, thick track whose knob stands at one end or the other. It takes no touches itself.
+engine::Slider& Switch(engine::Object& parent, std::string name);
 
 /// A scroll view that fills its parent, with a thumb at its right edge that shows how far it is scrolled.
 engine::ScrollView& ScrollArea(engine::Object& parent, std::string name);

@@ -38,12 +38,13 @@ Object& InPlaceOf(Object& screen, const kit::PagePanel& page) {
 }
 
 void AddPlayButton(Object& screen, MainMenuUIManager& ui) {
-    constexpr engine::Vec2 kSize{460, kit::kButtonHeight};
+    constexpr engine::Vec2 kSize{640, 210};
+    constexpr float kTextSize = 100;
     Object& stand = screen.AddChild("PlayStand").Place(anchor::kBottom, {0, 640}, kSize);
-    stand.scale = {1.45f, 1.45f};
-    Object& glow = kit::Picture(stand, "ui/glow", anchor::kCenter, {}, {760, 380}, kit::kAmber.WithAlpha(0.4f)).Owner();
+    Object& glow =
+        kit::Picture(stand, "ui/glow", anchor::kCenter, {}, {1080, 540}, kit::kAmber.WithAlpha(0.4f)).Owner();
     kit::Loop(glow, 2.4f, [](Object& object, float t) { object.look.tint.a = 0.7f + 0.3f * kit::Wave(t); });
-    kit::Button(stand, {"Play", kit::Primary, Bind(ui, &MainMenuUIManager::MainMenuPlayButton), "play"})
+    kit::Button(stand, {"Play", kit::Primary, Bind(ui, &MainMenuUIManager::MainMenuPlayButton), "play"}, kTextSize)
         .Owner()
         .Stretch();
     kit::PopIn(stand, 0.16f);
@@ -129,6 +130,7 @@ void BuildMainMenu(Object& root) {
     controllers.Add<game::MainMenuBackButton>(BuildConfirmQuit(dialogs));
 
     const ShopParts shop = BuildShop(root);
+    shop.shopPanel.Add<Conceals>(screen);
     ConnectShop(shop, ui);
     AddWalletHud(root, shop);
     AddMainMenuDebugMenu(root);

@@ -16,8 +16,9 @@ namespace anchor = engine::anchor;
 /// The height of the strip above the sections that the tabs take.
 constexpr float kTabStrip = 200;
 constexpr float kStateHeight = 92;
-constexpr Vec2 kSkinCard{(kit::kDialogWidth - kit::kGap) / 2, 510};
+constexpr Vec2 kSkinCard{(kit::kDialogWidth - kit::kGap) / 2, 500};
 constexpr Vec2 kThemeCard{kit::kDialogWidth, 1200};
+constexpr float kSkinPicture = 284;
 /// White, so that a tint gives it its colour.
 constexpr engine::BoxStyle kTintedBox{{1, 1, 1, 1}, {0.86f, 0.86f, 0.9f, 1}, kit::kRadius};
 
@@ -71,7 +72,7 @@ void BuildSkins(Object& section, game::InventoryController& inventory) {
     inventory.skinButtonParent = grid;
     inventory.skinButtonTemplate = [](Object& card) {
         card.sizeDelta = kSkinCard;
-        FillItemCard(card, 290, kit::kGapSmall / 2, kit::kHeading);
+        FillItemCard(card, kSkinPicture, kit::kGapSmall / 2, kit::kHeading);
     };
 }
 
@@ -115,7 +116,7 @@ Object& AddTab(game::TabButtonsParent& bar, const std::string& name, const std::
     constexpr float kIcon = 72;
     Object& tab =
         kit::Box(bar.Owner(), name, kTintedBox).Place(anchor::kCenter, {side * (kSkinCard.x + kit::kGap) / 2, 0}, kTab);
-    kit::Icon(tab, icon, anchor::kLeft, {kit::kGap + kit::kGapSmall + kIcon / 2, 0}, kIcon, kit::kWhite);
+    kit::Icon(tab, icon, anchor::kLeft, {kit::kGap + kIcon / 2, 0}, kIcon, kit::kWhite);
     kit::Label(tab, "Label", name, kit::kHeading).Owner().Stretch({kIcon, 0}).position.x =
         kIcon / 2 + kit::kGapSmall / 2;
     bar.tabButtonsList.emplace_back(tab.Add<game::TabButton>(bar, header));
@@ -136,7 +137,7 @@ kit::PagePanel BuildGearsPage(Object& canvas, game::InventoryController& invento
     auto& tabs = bar.Add<game::TabButtonsParent>();
     tabs.idleImageColor = kit::kRaised;
     tabs.hoverImageColor = kit::kLine;
-    tabs.clickedImageColor = engine::Lerp(kit::kViolet, kit::kInk, 0.3f);
+    tabs.clickedImageColor = engine::Lerp(kit::kViolet, kit::kInk, 0.38f);
     tabs.gearHeaderText = page.title;
     tabs.TabContentTransform = sections;
 

@@ -59,10 +59,9 @@ engine::Slider& AddVolume(Object& row, std::function<void(float)> onChanged) {
 }
 
 game::ToggleSwitch& AddSwitch(Object& row, std::function<void(bool)> onChanged) {
-    constexpr float kWidth = 170;
-    engine::Slider& slider = kit::Slider(row, "Switch", kWidth);
-    slider.Owner().Place(anchor::kRight, {-kit::kGap - kWidth / 2, 0}, slider.Owner().sizeDelta);
-    slider.takesTouches = false;
+    engine::Slider& slider = kit::Switch(row, "Switch");
+    const Vec2 size = slider.Owner().sizeDelta;
+    slider.Owner().Place(anchor::kRight, {-kit::kGapLarge - size.x / 2, 0}, size);
     auto& toggleSwitch = slider.Owner().Add<game::ToggleSwitch>(slider);
     toggleSwitch.OnBoolChanged.Attach(std::move(onChanged));
     return toggleSwitch;

@@ -17,13 +17,13 @@ struct Credit {
 };
 
 constexpr std::array<Credit, OpenSourceLicensePanel::kLines> kCredits{{
-    {"Sound effects synthesised by the Mire Lantern team", Constants::Credits::PLAY_BUTTON_LINK},
-    {"Music composed and synthesised by the Mire Lantern team", Constants::Credits::BGM_LINK},
-    {"SDL2 with SDL2_image, SDL2_ttf and SDL2_mixer, by Sam Lantinga and others",
+    {"Sound effects\nsynthesised by the Mire Lantern team", Constants::Credits::PLAY_BUTTON_LINK},
+    {"Music\ncomposed by the Mire Lantern team", Constants::Credits::BGM_LINK},
+    {"SDL2 with its image, ttf and mixer\nlibraries, by Sam Lantinga and others",
      Constants::Credits::TOAST_PACKAGE_LINK},
-    {"Box2D physics, by Erin Catto", Constants::Credits::VIBRATION_PACKAGE_LINK},
-    {"Quicksand font, by Andrew Paglinawan", Constants::Credits::TWEENING_PACKAGE_LINK},
-    {"nlohmann/json, fmt and CLI11, by their authors and contributors", nullptr},
+    {"Box2D physics\nby Erin Catto", Constants::Credits::VIBRATION_PACKAGE_LINK},
+    {"Quicksand font\nby Andrew Paglinawan", Constants::Credits::TWEENING_PACKAGE_LINK},
+    {"nlohmann/json, fmt and CLI11\nby their authors and contributors", nullptr},
 }};
 
 std::string WithMarkup(const Credit& credit, engine::Color color) {
