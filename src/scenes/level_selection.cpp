@@ -118,9 +118,9 @@ game::LegalInformationManager& BuildLegalGate(Object& root) {
         TickRow(dialog, "Privacy", "I accept the Privacy Policy", Bind(ticks, &Ticks::PrivacyTextButton));
     ticks.ageToggle = TickRow(dialog, "Age", "I am at least 18 years old", Bind(ticks, &Ticks::AgeTextButton));
 
-    Object& sentence = dialog.Row("Links", 160);
+    Object& sentence = dialog.Row("Links", kit::kTouchSize);
     auto& policy = dialog.root.Add<game::PrivacyPolicyPanel>();
-    policy.bottomText = sentence.Add<engine::Text>("", kit::kCaption);
+    policy.bottomText = sentence.Add<engine::Text>("", engine::TextStyle{.size = 36, .color = kit::kMist});
     policy.linkHighlightColor = kit::kAmber;
     sentence.Add<game::RichTextLinkHandler>();
 

@@ -28,11 +28,11 @@ struct Offer {
     bool costsCoins = false;
 };
 
-constexpr Offer kLivesForAd{"Lives For Ad", "Product2", "lives_few", kit::kCoral, "lives", "A second wind, for free"};
-constexpr Offer kLivesForCoins{"Lives For Coins",         "Product4", "lives_many", kit::kCoral, "lives",
-                               "Enough for a long night", true};
+constexpr Offer kLivesForAd{"Lives For Ad", "Product2", "lives_few", kit::kCoral, "lives", "A second wind,\nfor free"};
+constexpr Offer kLivesForCoins{"Lives For Coins",          "Product4", "lives_many", kit::kCoral, "lives",
+                               "Enough for\na long night", true};
 constexpr Offer kCoinsForAd{"Coins For Ad", "Product3", "coins_pile",
-                            kit::kAmber,    "coins",    "For hints, skips and lives"};
+                            kit::kAmber,    "coins",    "For hints, skips\nand lives"};
 
 /// A picture in front of slowly turning rays.
 void Showpiece(Object& parent, const std::string& icon, Vec2 anchorPoint, Vec2 offset, float size, engine::Color glow) {
@@ -52,7 +52,7 @@ struct CardFace {
 /// Fills `card` with one large button: the picture beside the amount, and the price below them.
 CardFace FillCard(Object& card, const Offer& offer) {
     const Vec2 size = card.sizeDelta;
-    const engine::BoxStyle box{engine::Lerp(kit::kRaised, offer.accent, 0.14f), kit::kPanel, kit::kRadius, kit::kBorder,
+    const engine::BoxStyle box{engine::Lerp(kit::kRaised, kit::kViolet, 0.16f), kit::kPanel, kit::kRadius, kit::kBorder,
                                engine::Lerp(kit::kLine, offer.accent, 0.35f)};
     Object& face = kit::Box(card, "Buy", box).Stretch();
 
@@ -68,7 +68,7 @@ CardFace FillCard(Object& card, const Offer& offer) {
         return label;
     };
     engine::Text& quantity = line("Quantity", "", {.size = 150, .color = kit::kWhite}, 95, 190);
-    line("Unit", offer.unit, kit::Colored(kit::kHeading, offer.accent), -20, 76);
+    line("Unit", offer.unit, kit::Colored(kit::kHeading, engine::Lerp(offer.accent, kit::kWhite, 0.25f)), -20, 76);
     engine::Text& description = line("Description", offer.description, kit::kCaption, -120, 104);
 
     engine::Button& tag = kit::Button(face, offer.costsCoins ? kit::ButtonSpec{"Price", kit::Primary, {}, "coin"}
@@ -79,7 +79,10 @@ CardFace FillCard(Object& card, const Offer& offer) {
     engine::Text& price = *tag.Owner().GetInChildren<engine::Text>();
     if (offer.costsCoins) {
         price.SetText("");
-        price.Owner().Parent()->FindChild("coin")->Require<engine::Image>().color = {};
+        // The button's ink turns its icon into a dark disc, against which a golden coin stands out.
+        Object& disc = *price.Owner().Parent()->FindChild("coin");
+        disc.sizeDelta = {84, 84};
+        kit::Icon(disc, "coin", anchor::kCenter, {}, 72);
     }
     return {face.Add<engine::Button>(), quantity, price, description};
 }
@@ -204,6 +207,8 @@ ShopParts BuildShop(Object& root) {
     const kit::PagePanel page = kit::Page(engine::Canvas::AddTo(root, "ShopCanvas", kit::order::kShop), "Shop", "Shop");
     Object& dialogs = engine::Canvas::AddTo(root, "ShopDialogs", kit::order::kShopDialogs);
 
+    // Bright tiles and titles would show through the usual veil.
+    page.root.Require<engine::Image>().color = kit::kInk;
     page.root.Add<game::ShopAds>();
     page.root.Add<game::ShopManager>().confirmPurchaseController = BuildConfirmation(dialogs, page.root);
     auto& exit = page.root.Add<game::ShopPanelExit>();
