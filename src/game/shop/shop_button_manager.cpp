@@ -44,9 +44,19 @@ void ShopButtonManager::OnEnable() {
 
 void ShopButtonManager::SetAndUpdateShopDataUI() {
     const ProductData* product = AllProductData().Find(thisProductId);
-    if (!product) return;
-    _thisProductData = *product;
-    if (IsShopProduct(*product)) CheckUnlockTypeAndAssignItsFunctionalities(*product);
+    if (product) {
+        _thisProductData = *product;
+        if (IsShopProduct(*product)) CheckUnlockTypeAndAssignItsFunctionalities(*product);
+    } else if (AllProductData().Contains(thisProductId)) {
+        ReportNothingToSell();
+        CustomFirebaseAnalytics::RecordCrashlyticsException("Product data is null for the " + Owner().Name() +
+                                                            " button");
+    }
+}
+
+void ShopButtonManager::ReportNothingToSell() const {
+    CustomFirebaseAnalytics::RecordCrashlyticsException(
+        fmt::format("Can't find product for the button {} and id {}", Owner().Name(), thisProductId));
 }
 
 void ShopButtonManager::CheckUnlockTypeAndAssignItsFunctionalities(const ProductData& product) {
@@ -59,8 +69,7 @@ void ShopButtonManager::CheckUnlockTypeAndAssignItsFunctionalities(const Product
         SetBenefitQuantityText(product);
         AddListenerForAd(product);
     } else {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Can't find product for the button {} and id {}", Owner().Name(), thisProductId));
+        ReportNothingToSell();
     }
 }
 

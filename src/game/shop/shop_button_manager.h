@@ -35,6 +35,7 @@ private:
 
     void SetAndUpdateShopDataUI();
     void CheckUnlockTypeAndAssignItsFunctionalities(const config::ProductData& product);
+    void ReportNothingToSell() const;
     void SetBenefitQuantityText(const config::ProductData& product) const;
     void SetUnlockPriceText(const config::ProductData& product) const;
 

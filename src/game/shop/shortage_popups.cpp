@@ -56,6 +56,10 @@ void GetMoreLivesPanelUI::UpdateLivesUI() const {
 void GetMoreLivesPanelUI::SetUpAdCard() {
     const config::Products products = RemoteConfigManager::Instance().GetAllProductsData();
     const config::ProductData* product = products.Find(adEnergiesProductId);
+    if (!product && products.Contains(adEnergiesProductId)) {
+        adEnergiesQuantityText->SetText("");
+        CustomFirebaseAnalytics::RecordCrashlyticsException("Product data is null for " + adEnergiesProductId);
+    }
     if (!product || !IsShopProduct(*product)) return;
     adEnergiesQuantityText->SetText(CountText(BenefitCount(*product)));
     if (!Grants(*product, config::BenefitType::LIVES)) return;

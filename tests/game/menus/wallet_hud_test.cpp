@@ -38,12 +38,12 @@ TEST(WalletHud, ShortcutsOpenTheShopAtTheirSectionEvenOffline) {
     Player player;
     player.network.Disconnect();
     player.Tap("Wallet/Coins");
-    EXPECT_TRUE(player.CanTap("Coins For Ad/Quantity"));
+    EXPECT_TRUE(player.CanTap("Coins For Ad/Description"));
     EXPECT_FALSE(player.CanTap("Lives For Ad/Quantity"));
 
     player.Tap("Wallet/Lives");
     EXPECT_TRUE(player.CanTap("Lives For Ad/Quantity"));
-    EXPECT_FALSE(player.CanTap("Coins For Ad/Quantity"));
+    EXPECT_FALSE(player.CanTap("Coins For Ad/Description"));
 }
 
 }  // namespace
