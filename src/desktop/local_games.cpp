@@ -64,7 +64,7 @@ void LocalGames::SignIn(std::function<void(SignInStatus)> done) {
     const auto cancel = [this] { FinishSignIn(SignInStatus::Canceled); };
     style::Ask({.name = "SignIn",
                 .icon = "profile",
-                .title = "Sign in to play?",
+                .title = "Sign in for achievements?",
                 .body = "This is a local profile. It keeps your achievements and scores on this computer, and needs no "
                         "account.",
                 .accept = {"Accept", "Sign in", [this] { Agree(); }},
