@@ -27,12 +27,17 @@ void Press(engine::App& app, int pointer, Vec2 position) {
     if (platform::Rect{{}, kScreenSize}.Contains(position)) app.input.PointerDown(pointer, position);
 }
 
-void DeliverFinger(const SDL_TouchFingerEvent& finger, SDL_Point windowSize, engine::App& app) {
-    // A touchpad has fingers too, but it already moves the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+/// A touchpad has fingers too, but it already moves the mouse.
+bool IsTouchpad(SDL_TouchID device) {
+    // SDL may only be asked about a device that it still knows.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
 
+void DeliverFinger(const SDL_TouchFingerEvent& finger, SDL_Point windowSize, engine::App& app) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(finger.touchId)) return;
     constexpr SDL_FingerID kIdMask = 0xFFFFFF;
     const int pointer = kMouse + 1 + static_cast<int>(finger.fingerId & kIdMask);
     const Vec2 position = ToScreen(Vec2{finger.x, finger.y} * ToVec2(windowSize.x, windowSize.y), windowSize);
