@@ -1,0 +1,153 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <sstream>
+
+#include "desktop/files.h"
+#include "desktop/linux_device.h"
+#include "desktop/mixer_output.h"
+#include "desktop/options.h"
+#include "desktop/system_clock.h"
+#include "support/rig.h"
+#include "temp_folder.h"
+
+namespace desktop {
+namespace {
+
+using namespace std::chrono;
+using testing::HasSubstr;
+
+/// Sets an environment variable for as long as it exists.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : _name(name) {
+        if (const char* before = std::getenv(name)) _before = before;
+        setenv(name, value, 1);
+    }
+    ~Setting() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+TEST(SystemClock, TextIsLocalAndReadsBackThroughTheRepeatedHour) {
+    const SystemClock clock;
+    const auto first = sys_days{2026y / 10 / 25} + 30min;
+    std::string inBerlin;
+    {
+        const Setting zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        inBerlin = clock.Format(first + 999ms);
+        EXPECT_EQ(inBerlin, "2026-10-25 02:30:00 +02:00");
+        EXPECT_EQ(clock.Format(first + 1h), "2026-10-25 02:30:00 +01:00");
+        EXPECT_EQ(clock.Parse(clock.Format(first + 1h)), first + 1h);
+    }
+    const Setting zone("TZ", "NST3:30");
+    EXPECT_EQ(clock.Parse(inBerlin), first);
+    EXPECT_EQ(clock.Format(first), "2026-10-24 21:00:00 -03:30");
+    EXPECT_EQ(clock.Parse(clock.Format(first)), first);
+}
+
+TEST(SystemClock, RefusesWhatIsNotAPlausibleMoment) {
+    for (const char* text :
+         {"", "yesterday", "2026-10-25 02:30:00", "2026-10-25 02:30:00 +01:00 ", "2026-02-30 02:30:00 +01:00",
+          "2026-10-25 24:30:00 +01:00", "2026-10-25 02:60:00 +01:00", "2026-10-25 02:30:00 +99:00",
+          "0001-01-01 00:00:00 +00:00", "9999-01-01 00:00:00 +00:00", "2026-10-25 -2:30:00 +01:00"}) {
+        EXPECT_FALSE(SystemClock().Parse(text)) << text;
+    }
+}
+
+std::optional<Options> Parse(std::vector<const char*> arguments, std::ostream& out = std::cout) {
+    arguments.insert(arguments.begin(), "mire-lantern");
+    return ParseOptions(arguments, out);
+}
+
+TEST(Options, AreReadWithTheirDefaults) {
+    const Options plain = Parse({}).value();
+    EXPECT_FALSE(plain.dataFolder || plain.remoteConfig);
+    EXPECT_TRUE(MachineNetwork(plain.network).IsReachable());
+
+    const Options given = Parse({"--data-dir", "my saves", "--remote-config=absent.json", "--network", "off"}).value();
+    EXPECT_EQ(given.dataFolder, "my saves");
+    EXPECT_EQ(given.remoteConfig, "absent.json");
+    EXPECT_FALSE(MachineNetwork(given.network).IsReachable());
+    EXPECT_EQ(Parse({"--network", "system"}).value().network, NetworkMode::System);
+}
+
+TEST(Options, HelpAndVersionStartNoGameAndMistakesAreRefused) {
+    std::ostringstream out;
+    EXPECT_FALSE(Parse({"--version"}, out));
+    EXPECT_THAT(out.str(), testing::MatchesRegex("Mire Lantern [0-9.]+\n"));
+    EXPECT_FALSE(Parse({"--help"}, out));
+    EXPECT_THAT(out.str(), HasSubstr("--network on|off|system"));
+    for (const char* mistake : {"--fast", "--network=maybe", "--data-dir", "stray"}) {
+        EXPECT_THROW(Parse({mistake}), std::invalid_argument) << mistake;
+    }
+}
+
+TEST(LinuxDevice, AnAddressReachesTheOpenerAsOneArgumentAndNeverAsAnOption) {
+    const TempFolder folder;
+    const auto opener = folder.Write("opener", "#!/bin/sh\nprintf '[%s]' \"$@\" >>\"$0.log\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    support::FakeLog log;
+    LinuxDevice device(log, opener);
+    for (const char* url : {"", "--manual", "https://example.com/?a=$(id) b;c"}) device.OpenUrl(url);
+    while (wait(nullptr) > 0) continue;
+    EXPECT_EQ(ReadFile(folder / "opener.log"), "[https://example.com/?a=$(id) b;c]");
+
+    LinuxDevice(log, folder / "absent").OpenUrl("https://example.com");
+    EXPECT_EQ(log.Count("cannot open https://example.com"), 1);
+}
+
+TEST(LinuxDevice, TheCultureFollowsTheLocale) {
+    support::FakeLog log;
+    for (const auto& [locale, culture, region] :
+         {std::array{"de_AT.UTF-8@euro", "de-AT", "AT"}, {"C.UTF-8", "en-US", "US"}, {"eo", "eo", ""}}) {
+        const Setting setting("LC_ALL", locale);
+        const LinuxDevice device(log);
+        EXPECT_EQ(device.Info().culture, culture);
+        EXPECT_EQ(device.Info().region, region);
+    }
+}
+
+TEST(MixerOutput, AnEndedVoiceHasNoHoldOnTheNextOneOfItsChannel) {
+    using State = MixerOutput::VoiceState;
+    const Setting driver("SDL_AUDIODRIVER", "dummy");
+    {
+        MixerOutput audio(support::AssetsFolder() / "sounds");
+        SDL_Delay(2);  // The mixer marks a pause with its tick, so it can't pause at tick 0.
+        const auto first = audio.Play("lock", 1, true);
+        audio.SetPaused(first, true);
+        EXPECT_EQ(audio.State(first), State::Paused);
+        audio.Stop(first);
+
+        const auto second = audio.Play("lock", 1, true);
+        audio.SetPaused(first, true);
+        audio.Stop(first);
+        EXPECT_EQ(audio.State(first), State::Ended);
+        EXPECT_EQ(audio.State(second), State::Playing);
+        EXPECT_THROW(audio.Play("absent", 1, false), std::runtime_error);
+
+        audio.Close();
+        audio.Open();
+        EXPECT_EQ(audio.State(second), State::Ended);
+        EXPECT_EQ(audio.State(audio.Play("lock", 1, true)), State::Playing);
+    }
+    SDL_Quit();
+}
+
+TEST(MixerOutput, IsSilentWithoutADevice) {
+    const Setting driver("SDL_AUDIODRIVER", "none-such");
+    {
+        MixerOutput audio(support::AssetsFolder() / "sounds");
+        const auto voice = audio.Play("lock", 1, true);
+        audio.SetVolume(voice, 0.5f);
+        EXPECT_EQ(audio.State(voice), MixerOutput::VoiceState::Ended);
+    }
+    SDL_Quit();
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,202 @@
+#include "desktop/preferences_file.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <limits>
+#include <random>
+#include <thread>
+
+#include "desktop/files.h"
+#include "desktop/folders.h"
+#include "support/fake_services.h"
+#include "temp_folder.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Preferences : testing::Test {
+    PreferencesFile Open() { return {file, log}; }
+
+    void SaveCoins(int coins) {
+        PreferencesFile store = Open();
+        store.SetInt("coins", coins);
+        store.Flush();
+    }
+
+    TempFolder folder;
+    fs::path file = folder / "preferences.json";
+    support::FakeLog log;
+};
+
+TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
+    PreferencesFile before = Open();
+    before.SetInt("int", INT_MIN);
+    before.SetFloat("whole", 3);
+    before.SetFloat("tenth", 0.1f);
+    before.SetFloat("endless", std::numeric_limits<float>::infinity());
+    before.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    before.SetString("text", "{\"é\":\n1}");
+    before.SetString("bytes", "a\xFF");
+    before.SetInt("deleted", 1);
+    before.DeleteKey("deleted");
+    before.Flush();
+    before.SetInt("unflushed", 1);
+
+    const PreferencesFile after = Open();
+    EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
+    EXPECT_EQ(after.GetFloat("int", -1), -1);
+    EXPECT_EQ(after.GetFloat("whole", 0), 3);
+    EXPECT_EQ(after.GetInt("whole", -1), -1);
+    EXPECT_EQ(after.GetFloat("tenth", 0), 0.1f);
+    EXPECT_EQ(after.GetFloat("endless", 0), std::numeric_limits<float>::max());
+    EXPECT_EQ(after.GetFloat("nan", -1), 0);
+    EXPECT_EQ(after.GetString("text", ""), "{\"é\":\n1}");
+    EXPECT_EQ(after.GetString("bytes", ""), "a\uFFFD");
+    EXPECT_FALSE(after.HasKey("deleted") || after.HasKey("unflushed"));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(Preferences, NumbersBeyondTheirTypeSaturate) {
+    folder.Write("preferences.json", R"({"up": 18446744073709551615, "down": -99999999999, "vast": 1e300})");
+    const PreferencesFile store = Open();
+    EXPECT_EQ(store.GetInt("up", 0), INT_MAX);
+    EXPECT_EQ(store.GetInt("down", 0), INT_MIN);
+    EXPECT_EQ(store.GetFloat("vast", 0), std::numeric_limits<float>::max());
+}
+
+TEST_F(Preferences, NothingIsWrittenWhenNothingChanged) {
+    const std::string text = R"({"coins":   5})";
+    folder.Write("preferences.json", text);
+    SaveCoins(5);
+    EXPECT_EQ(ReadFile(file), text);
+}
+
+TEST_F(Preferences, EachDamagedFileIsSetAsideAndThePreviousCopyUsed) {
+    const std::vector<std::string> damages{
+        "",
+        R"({"coins": 2)",
+        "[1]",
+        R"({"coins": true})",
+        R"({"coins": {"a": 1}})",
+        R"({"coins": 1e999})",
+        std::string(64, '\0'),
+        R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + R"(,"b":1})"};
+    SaveCoins(1);
+    SaveCoins(2);
+    for (const std::string& damage : damages) {
+        log.entries.clear();
+        folder.Write("preferences.json", damage);
+        EXPECT_EQ(Open().GetInt("coins", 0), 1);
+        EXPECT_EQ(Open().GetInt("coins", 0), 1);
+        EXPECT_EQ(log.Count("previous good copy"), 1) << "said once, and mended for the next start";
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_TRUE(ReadFile(WithSuffix(file, ".damaged-" + std::to_string(i + 1))) == damages[i]) << i;
+    }
+}
+
+TEST_F(Preferences, DamageWithoutACopyStartsAfresh) {
+    folder.Write("preferences.json", "junk");
+    SaveCoins(3);
+    EXPECT_EQ(log.Count("starting afresh"), 1);
+    EXPECT_EQ(Open().GetInt("coins", 0), 3);
+}
+
+TEST_F(Preferences, AFullDiskKeepsTheOldSaveAndTheChangesForTheNextTry) {
+    SaveCoins(1);
+    PreferencesFile store = Open();
+    store.SetInt("coins", 2);
+    std::string failure;
+    try {
+        const FullDisk disk(5);
+        store.Flush();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, HasSubstr("cannot write"));
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+    store.Flush();
+    EXPECT_EQ(Open().GetInt("coins", 0), 2);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+std::string Ballast(int generation) {
+    std::string text(static_cast<std::size_t>(30000 + generation % 7 * 1000), static_cast<char>('a' + generation % 26));
+    return text;
+}
+
+/// Saves one generation after another, and tells the pipe of each that was flushed.
+[[noreturn]] void SaveForever(PreferencesFile store, int pipe) noexcept {
+    for (int generation = store.GetInt("generation", 0) + 1;; ++generation) {
+        store.SetInt("generation", generation);
+        store.SetString("ballast", Ballast(generation));
+        store.Flush();
+        if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
+    }
+}
+
+/// MIRE_KILL_RUNS sets the length of a longer run.
+TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
+    const char* setting = std::getenv("MIRE_KILL_RUNS");
+    const int runs = setting ? std::stoi(setting) : 50;
+    std::mt19937 random(1);
+    int killedMidWrite = 0;
+    for (int run = 0; run < runs; ++run) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(ends[0]);
+            SaveForever(Open(), ends[1]);
+        }
+        close(ends[1]);
+        int flushed = 0;
+        const bool began = read(ends[0], &flushed, sizeof flushed) > 0;
+        std::this_thread::sleep_for(std::chrono::microseconds{random() % 8000});
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (read(ends[0], &flushed, sizeof flushed) > 0) continue;
+        close(ends[0]);
+        ASSERT_TRUE(began);
+        killedMidWrite += fs::exists(WithSuffix(file, ".new"));
+
+        const PreferencesFile found = Open();
+        const int generation = found.GetInt("generation", 0);
+        ASSERT_THAT(generation, testing::AnyOf(flushed, flushed + 1)) << "run " << run;
+        ASSERT_TRUE(found.GetString("ballast", "") == Ballast(generation)) << "run " << run;
+        ASSERT_TRUE(log.entries.empty()) << log.entries.front().message;
+    }
+    std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place\n";
+}
+
+TEST(Folders, TheDataFolderServesOneGameAtATime) {
+    const TempFolder folder;
+    const auto open = [&] { DataFolder{folder / "new/data"}; };
+    {
+        const DataFolder first(folder / "new/data");
+        EXPECT_THAT(open, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(open());
+}
+
+TEST(Folders, AssetsAreFoundBesideTheProgramAndMustBeComplete) {
+    const TempFolder folder;
+    const auto find = [&] { return FindAssets(folder / "bin"); };
+    EXPECT_THAT(find, ThrowsMessage<std::exception>(HasSubstr("missing assets")));
+    folder.Write("bin/assets/manifest.txt", "art/a.svg\nart/b.svg\n");
+    folder.Write("bin/assets/art/a.svg", "");
+    EXPECT_THAT(find, ThrowsMessage<std::exception>(HasSubstr("art/b.svg")));
+    folder.Write("bin/assets/art/b.svg", "");
+    EXPECT_EQ(find(), folder / "bin/assets");
+}
+
+}  // namespace
+}  // namespace desktop
