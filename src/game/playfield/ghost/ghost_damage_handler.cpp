@@ -1,0 +1,49 @@
+#include "game/playfield/ghost/ghost_damage_handler.h"
+
+#include "engine/app.h"
+#include "game/core/constants.h"
+#include "game/levels/bounce_count.h"
+#include "game/playfield/ghost/ghost_destination_handler.h"
+
+namespace game {
+
+engine::Event<>& GhostDamageHandler::OnGhostDied() {
+    struct GhostDied : engine::Event<> {};
+    return engine::PerApp<GhostDied>();
+}
+
+void GhostDamageHandler::OnCreate() {
+    _ghostRigidBody = Owner().Get<engine::RigidBody>();
+    _inputHandler = Owner().Get<GhostInputHandler>();
+    _destinationSubscription = GhostDestinationHandler::OnDestination().Subscribe(
+        engine::Bind(*this, &GhostDamageHandler::IsDestination_GhostDestination));
+}
+
+void GhostDamageHandler::OnFrame() {
+    if (BounceCountSO::Instance().BounceCount() < 0) {
+        HandelGameOver();
+    } else if (IsAtRestAfterShot()) {
+        StartRoutine(CheckForVelocity());
+    }
+}
+
+void GhostDamageHandler::HandelGameOver() {
+    _trailRenderer->SetEnabled(false);
+    _ghostDisapperAnimation->Play(Constants::ObstaclesAnimations::PORTAL_IN);
+    _ghostRigidBody->velocity = {};
+    StartRoutine(CheckForVelocity());
+    OnGhostDied().Raise();
+}
+
+engine::Routine GhostDamageHandler::CheckForVelocity() {
+    co_await engine::Seconds{_ghostDisappearingTime};
+    if (_isDestinationReached || !IsAtRestAfterShot()) co_return;
+    Owner().SetActive(false);
+    OnGhostDied().Raise();
+}
+
+bool GhostDamageHandler::IsAtRestAfterShot() const {
+    return !_inputHandler->AllowPull() && _ghostRigidBody->velocity.IsZero();
+}
+
+}  // namespace game

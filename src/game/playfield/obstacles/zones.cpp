@@ -1,0 +1,77 @@
+#include "game/playfield/obstacles/zones.h"
+
+#include "game/audio/sound_manager.h"
+#include "game/flow/pause_panel.h"
+#include "game/playfield/ghost/ghost_movement.h"
+
+namespace game {
+namespace {
+
+void PlayPusherSound() {
+    SoundManager::Instance()->PlayObstacleEventSoundEffectNormal(ObstacleEventSoundEffect::PusherObstacleSFX, false);
+}
+
+}  // namespace
+
+void GravitationalForce::OnTriggerStay(engine::Object& other) {
+    _ghostRigidBody = GhostBodyOf(other);
+    if (!_ghostRigidBody) return;
+    _applyForce = (Owner().WorldPosition() - other.WorldPosition()).Normalized() * _intensity;
+    if (Forcetype == ForceType::Inward) {
+        ApplyInwardForce();
+    } else {
+        ApplyOutwardForce();
+    }
+}
+
+void SoundingZone::StopSound() {
+    // When the app ends, the sound manager may be the first to go.
+    if (const auto& sound = SoundManager::Instance()) sound->StopObstacleEventSoundEffect();
+}
+
+void VelocityReducerObstacle::OnEnable() {
+    WhileEnabled(
+        PausePanel::OnGamePausedEvent().Subscribe(engine::Bind(*this, &VelocityReducerObstacle::PauseHandler)));
+}
+
+void VelocityReducerObstacle::OnTriggerStay(engine::Object& other) {
+    if (IsGhost(other)) ReduceTheVelocity(other);
+}
+
+void VelocityReducerObstacle::ReduceTheVelocity(engine::Object& ghost) {
+    engine::Vec2& velocity = ghost.Require<engine::RigidBody>().velocity;
+    velocity = velocity / _reduceTheVelocity;
+    if (velocity.IsZero() || _isGamePaused) {
+        StopSound();
+    } else {
+        SoundManager::Instance()->PlayJellyObstacleSoundEffect();
+    }
+}
+
+void VelocityReducerObstacle::PauseHandler(bool isPaused) {
+    _isGamePaused = isPaused;
+    if (isPaused) StopSound();
+}
+
+void DirectionalPusher::OnTriggerEnter(engine::Object& other) {
+    engine::RigidBody* body = GhostBodyOf(other);
+    if (!body) return;
+    other.SetWorldPosition(Owner().WorldPosition());
+    ApplyVelocity(*body, Owner().ToWorld().right);
+    PlayPusherSound();
+}
+
+void DirectionalPusher::ApplyVelocity(engine::RigidBody& otherRigidBody, engine::Vec2 rightDirection) {
+    otherRigidBody.velocity = rightDirection.Normalized() * otherRigidBody.velocity.Length();
+}
+
+void DirectionalPusherOld::OnTriggerEnter(engine::Object& other) {
+    engine::RigidBody* body = GhostBodyOf(other);
+    if (!body) return;
+    other.SetWorldPosition(Owner().WorldPosition());
+    other.SetWorldRotation(_rotationAngle);
+    body->velocity = other.ToWorld().up.Normalized() * body->velocity.Length();
+    PlayPusherSound();
+}
+
+}  // namespace game
