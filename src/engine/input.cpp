@@ -84,7 +84,7 @@ void Input::ReadQueue() {
             case Report::Cancel:
                 return CancelAll();
             case Report::Back:
-                return Back();
+                return PressBack();
         }
     }
 }
@@ -135,7 +135,7 @@ void Input::Up(int id, Vec2 position) {
     }
 }
 
-void Input::Back() {
+void Input::PressBack() {
     if (_systemScreens.Current()) {
         _systemScreens.Back();
     } else if (_backHandlers.empty()) {

@@ -111,7 +111,7 @@ private:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Up(int id, Vec2 position);
-    void Back();
+    void PressBack();
     void CancelAll();
     void Hover(Object* object);
     bool IsIgnored() const;
