@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation.h"
 #include "engine/drawing.h"
 #include "scenes/playfield/level_file.h"
@@ -20,6 +22,8 @@ struct GhostParts {
 
 /// The first line renderer that this adds is the aim line, whose two points are in the world.
 GhostParts DressGhost(engine::Object& ghost);
+/// What stays put beneath the obstacles: the ways of those that move, and the threads that pair the portals.
+void DressGround(engine::Object& ground, std::span<const LevelFile::Obstacle> obstacles);
 /// Returns the outline, which is given its points later.
 engine::LineRenderer& DressWall(engine::Object& wall);
 void DressGoal(engine::Object& goal);

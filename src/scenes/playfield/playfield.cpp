@@ -145,6 +145,7 @@ public:
             fit.lineRenderer = looks::DressWall(_wall);
             looks::DressGoal(_goal);
             for (const LevelFile::Decoration& decoration : level.decorations) AddDecoration(decoration);
+            looks::DressGround(_decorations.AddChild("Ground"), level.obstacles);
         }
         return {_ghost, _ghost.Require<game::GhostInputHandler>()};
     }
