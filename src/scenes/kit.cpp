@@ -13,7 +13,6 @@ namespace anchor = engine::anchor;
 constexpr float kLip = 10;
 constexpr float kIconToText = 1.17f;
 constexpr float kKnob = 76;
-constexpr float kDialogPadding = 56;
 constexpr float kPopSeconds = 0.28f;
 
 /// A button's lip, and the face that rides on it.
@@ -196,7 +195,7 @@ float Wave(float t) {
 }
 
 Object& Modal(Object& parent, std::string name) {
-    return Cover(parent, std::move(name), engine::Color::Rgb(0x050912, 0.76f));
+    return Cover(parent, std::move(name), kShade);
 }
 
 Object& DialogPanel::Row(std::string name, float height, float gap) const {

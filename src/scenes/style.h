@@ -17,6 +17,8 @@ constexpr engine::Color kEmber = engine::Color::Rgb(0xF59A2E);
 constexpr engine::Color kMint = engine::Color::Rgb(0x7EE0C3);
 constexpr engine::Color kCoral = engine::Color::Rgb(0xFF7D6E);
 constexpr engine::Color kViolet = engine::Color::Rgb(0xA48CF0);
+/// What a modal panel dims the screen with.
+constexpr engine::Color kShade = engine::Color::Rgb(0x050912, 0.76f);
 
 constexpr float kRadius = 44;
 constexpr float kBorder = 4;
@@ -30,6 +32,7 @@ constexpr float kTouchSize = 120;
 constexpr float kButtonHeight = 150;
 /// The width of a dialog, and of the content of a page.
 constexpr float kDialogWidth = 920;
+constexpr float kDialogPadding = 56;
 
 constexpr engine::TextStyle kTitle{.size = 80, .color = kWhite};
 constexpr engine::TextStyle kHeading{.size = 58, .color = kWhite};
