@@ -9,6 +9,13 @@ namespace {
 
 constexpr auto kPopupAd = "GetMoreLives/WatchAd";
 
+/// Spends the last life on level 2 and asks to restart it, which leaves the popup over the pause panel.
+void RunOutOfLivesInALevel(Player& player) {
+    player.levelFiles[2] = R"({"idea": "An empty marsh.", "ghost": [0, -3], "goal": [0, 3], "obstacles": []})";
+    player.EnterLevel(2).Tap("Pause").Tap("PausePanel/Restart").Tap("ConfirmRestart/Restart");
+    player.Await("GetMoreLives");
+}
+
 /// The player's lives run out after the main menu has let them through.
 void RunOutOfLivesInLevelSelection(Player& player) {
     player.Tap("Play");
@@ -85,6 +92,24 @@ TEST(GetMoreLives, CountdownOfZeroRedirectsAtOnce) {
     EXPECT_TRUE(player.CanTap("Play"));
 }
 
+TEST(GetMoreLives, DoubleTapOnTheAdCardClosesOnlyThePopupEvenWhilePaused) {
+    Player player{Save{}.Lives(1), [](Player& p) { p.ads.loads = false; }};
+    RunOutOfLivesInALevel(player);
+    player.Tap(kPopupAd).Tap(kPopupAd).Wait(0.5);
+    EXPECT_FALSE(player.Sees("GetMoreLives"));
+    EXPECT_TRUE(player.Sees("PausePanel"));
+    EXPECT_EQ(player.Lives(), 0);
+}
+
+TEST(GetMoreLives, LivesFromAnAdRestartTheLevel) {
+    Player player{Save{}.Lives(1)};
+    RunOutOfLivesInALevel(player);
+    player.Tap(kPopupAd);
+    EndAd(player);
+    player.Tap("PausePanel/Restart").Tap("ConfirmRestart/Restart");
+    EXPECT_EQ(player.Lives(), 9);
+}
+
 TEST(NotEnoughCoins, InLevelSelectionItReplacesTheShopAndLeadsBackToIt) {
     Player player{Save{}.Lives(1)};
     RunOutOfLivesInLevelSelection(player);
@@ -105,6 +130,21 @@ TEST(ShopHud, TheMenusShowTheirOwnAndNoSecondOne) {
     RunOutOfLivesInLevelSelection(player);
     player.Tap("GetMoreLives/Shop");
     EXPECT_EQ(WalletsShown(player), 1);
+}
+
+TEST(ShopHud, InALevelItComesWithTheShopAndIsNeverStale) {
+    Player player{Save{}.Lives(1).Coins(20)};
+    RunOutOfLivesInALevel(player);
+    EXPECT_EQ(WalletsShown(player), 0);
+    player.Tap("GetMoreLives/Shop");
+    EXPECT_EQ(WalletsShown(player), 1);
+    EXPECT_EQ(player.TextOf("Shop/Wallet/Coins"), "20");
+    player.Tap("Shop/Back");
+    EXPECT_EQ(WalletsShown(player), 0);
+
+    game::CoinsManager::Instance().AddCoins(30);
+    player.Tap("PausePanel/Restart").Tap("ConfirmRestart/Restart").Tap("GetMoreLives/Shop");
+    EXPECT_EQ(player.TextOf("Shop/Wallet/Coins"), "50");
 }
 
 }  // namespace
