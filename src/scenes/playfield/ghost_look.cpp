@@ -81,7 +81,7 @@ Animator& AddPortalAnimator(Object& ghost, Object& face) {
 
 GhostParts DressGhost(Object& ghost) {
     auto& trail = ghost.Add<engine::TrailRenderer>(
-        engine::LineStyle{0.52f, 0.02f, kAura.WithAlpha(0.42f), kit::kMint.WithAlpha(0)}, 0.5f);
+        engine::LineStyle{0.42f, 0.02f, kAura.WithAlpha(0.5f), kit::kMint.WithAlpha(0)}, 0.5f);
     auto& aimLine =
         ghost.Add<LineRenderer>(engine::LineStyle{0.5f, 0.08f, kAura.WithAlpha(0.22f), kit::kAmber.WithAlpha(0.12f)});
     aimLine.inWorld = true;
@@ -91,7 +91,7 @@ GhostParts DressGhost(Object& ghost) {
     Object& face = body.AddChild("Face");
     face.Add<engine::SpriteRenderer>(engine::Sprite::Asset("skins/skin_1_happy"), Vec2{1, 1});
     AddHover(ghost, body, aimLine);
-    OnTouch(ghost, 0.3f, [&body](float t) {
+    OnBounce(ghost, 0.3f, [&body](float t) {
         const float squash = 0.24f * Quiver(t, 1.5f);
         body.scale = {1 + squash, 1 - squash};
     });

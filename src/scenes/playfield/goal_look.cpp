@@ -16,16 +16,14 @@ using engine::Vec2;
 
 constexpr Color kCandlelight = Color::Rgb(0xFFEDB8);
 
-class ReplayOnArrival : public engine::Component {
+class ReplayOnArrival : public Replayer {
 public:
-    explicit ReplayOnArrival(Animator& oneShot) : _oneShot(oneShot) {}
+    using Replayer::Replayer;
 
 private:
     void OnEnable() override {
-        WhileEnabled(game::GhostDestinationHandler::OnDestination().Subscribe([this] { Replay(*_oneShot); }));
+        WhileEnabled(game::GhostDestinationHandler::OnDestination().Subscribe([this] { Replay(); }));
     }
-
-    engine::Ref<Animator> _oneShot;
 };
 
 /// Restless, from about -1 to 1, and the same at 0 as at 1.

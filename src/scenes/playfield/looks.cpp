@@ -47,7 +47,7 @@ void DressBrick(Object& brick, const Obstacle& obstacle) {
     Object& rubble = AddUpright(brick);
     Object& dust = AddGlow(rubble, side * 2.4f, Color::Rgb(0xFFC9A0)).SetActive(false);
     const Pose scatter =
-        AddBurst(rubble, {.picture = "brick_shard", .count = 8, .size = side * 0.5f, .reach = side * 1.15f});
+        AddBurst(rubble, {.picture = "brick_shard", .count = 8, .size = side * 0.62f, .reach = side * 1.15f});
     const auto crumble = [=, &whole, &rubble, &dust](float t) {
         whole.SetActive(t == 0);
         dust.SetActive(t < 1);
@@ -71,7 +71,7 @@ void DressRotator(Object& rotator, const Obstacle& obstacle) {
 }
 
 void DressField(Object& field, const Obstacle& obstacle) {
-    constexpr float kArrowSpacing = 0.62f;
+    constexpr float kArrowSpacing = 0.52f;
     const float radius = RadiusOf(obstacle);
     const bool inward = obstacle.inward;
     AddArt(field, FieldArt(radius, inward));
@@ -143,7 +143,7 @@ void DressJelly(Object& jelly, const Obstacle& obstacle) {
         return Vec2{1 + distance / std::max(size.x, 1.f), 1 - distance / std::max(size.y, 1.f)};
     };
     Loop(jelly, 1.9f, [&body, bulge](float t) { body.scale = bulge(0.04f * Wave(t)); });
-    OnTouch(jelly, 0.8f, [&shaken, bulge](float t) { shaken.scale = bulge(0.16f * Quiver(t, 3)); });
+    OnEntry(jelly, 0.8f, [&shaken, bulge](float t) { shaken.scale = bulge(0.16f * Quiver(t, 3)); });
 }
 
 void DressPusher(Object& pusher, const Obstacle& obstacle) {
@@ -160,7 +160,7 @@ void DressPusher(Object& pusher, const Obstacle& obstacle) {
         SetOpacity(gust, Swell(t));
     });
     Object& ripple = AddPicture(AddUpright(pusher), "ripple", size * 1.8f, kit::kMint).SetActive(false);
-    OnTouch(pusher, 0.35f, [&ripple](float t) {
+    OnEntry(pusher, 0.35f, [&ripple](float t) {
         ripple.SetActive(t < 1);
         ripple.look = {.scale = Lerp(0.5f, 1.f, Eased(Ease::OutCubic, t)), .tint = Color{}.WithAlpha(1 - t)};
     });
@@ -177,7 +177,7 @@ void DressPortalEntry(Object& portal, const Obstacle& teleporter) {
     InPortalColor(AddPicture(portal, "portal_entry", size));
     Object& swirl = InPortalColor(AddPicture(portal, "portal_swirl", size));
     Loop(portal, 2.2f, [&swirl](float t) { swirl.rotation = 360 * t; });
-    OnTouch(portal, 0.4f, [&swirl](float t) { swirl.look.scale = 1 - 0.5f * Swell(t); });
+    OnEntry(portal, 0.4f, [&swirl](float t) { swirl.look.scale = 1 - 0.5f * Swell(t); });
 }
 
 void DressWisp(Object& wisp) {
@@ -192,7 +192,7 @@ void DressWisp(Object& wisp) {
     // It is removed when the ghost has passed, so it has to be gone by then.
     const Pose scatter =
         AddBurst(wisp, {.picture = "spark", .count = 6, .size = 0.22f, .reach = 0.7f, .color = Color::Rgb(0xBDEBFF)});
-    OnTouch(wisp, 0.25f, [&body, scatter](float t) {
+    OnEntry(wisp, 0.25f, [&body, scatter](float t) {
         body.look = {.scale = 1 + t, .tint = Color{}.WithAlpha(1 - t)};
         scatter(t);
     });
@@ -218,10 +218,10 @@ void AddPortalThread(Object& ground, const Obstacle& teleporter, Color color) {
         AddPicture(thread, "bead", 0.1f, color).position = point;
     }
     Loop(ground, 1.3f, [&thread, twoWay = teleporter.twoWay](float t) {
-        const auto pulse = [t](float place) { return std::max(0.f, 1 - 2 * Wrap(t - place)); };
         float place = 0;
         for (const auto& bead : thread.Children()) {
-            SetOpacity(*bead, 0.24f + 0.5f * (twoWay ? Swell(t) * 0.5f : pulse(place)));
+            const float light = twoWay ? Swell(t) / 2 : std::max(0.f, 1 - 2 * Wrap(t - place));
+            SetOpacity(*bead, 0.32f + 0.5f * light);
             place += 1.f / kBeadsToAPulse;
         }
     });

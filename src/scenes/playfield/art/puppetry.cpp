@@ -17,15 +17,20 @@ using engine::Vec2;
 
 constexpr const char* kPlay = "Play";
 
-class ReplayOnTouch : public engine::Component {
+class ReplayOnEntry : public Replayer {
 public:
-    explicit ReplayOnTouch(Animator& oneShot) : _oneShot(oneShot) {}
+    using Replayer::Replayer;
 
 private:
-    void OnCollisionStart(Object& /*other*/) override { Replay(*_oneShot); }
-    void OnTriggerEnter(Object& /*other*/) override { Replay(*_oneShot); }
+    void OnTriggerEnter(Object& /*other*/) override { Replay(); }
+};
 
-    engine::Ref<Animator> _oneShot;
+class ReplayOnBounce : public Replayer {
+public:
+    using Replayer::Replayer;
+
+private:
+    void OnCollisionStart(Object& /*other*/) override { Replay(); }
 };
 
 Object& AddSprite(Object& parent, std::string name, Sprite sprite, Vec2 size, Color color) {
@@ -71,12 +76,16 @@ Animator& AddOneShot(Object& parent, float seconds, Pose pose, Animator::Clock c
         clock);
 }
 
-void Replay(Animator& oneShot) {
-    oneShot.SetTrigger(kPlay);
+void Replayer::Replay() const {
+    _oneShot->SetTrigger(kPlay);
 }
 
-void OnTouch(Object& object, float seconds, Pose pose) {
-    object.Add<ReplayOnTouch>(AddOneShot(object, seconds, std::move(pose)));
+void OnEntry(Object& object, float seconds, Pose pose) {
+    object.Add<ReplayOnEntry>(AddOneShot(object, seconds, std::move(pose)));
+}
+
+void OnBounce(Object& object, float seconds, Pose pose) {
+    object.Add<ReplayOnBounce>(AddOneShot(object, seconds, std::move(pose)));
 }
 
 Pose AddBurst(Object& parent, const Burst& burst) {
@@ -91,7 +100,7 @@ Pose AddBurst(Object& parent, const Burst& burst) {
             const float degrees = 360 * (static_cast<float>(i) + vigour) / static_cast<float>(count);
             piece.position = Vec2::FromDegrees(degrees) * (reach * vigour * (0.25f + 0.75f * Eased(Ease::OutCubic, t)));
             piece.rotation = degrees + (i % 2 == 0 ? 200.f : -200.f) * t;
-            piece.look.scale = (1.5f - vigour * 0.8f) * (1 - 0.6f * t);
+            piece.look.scale = (1.5f - vigour * 0.8f) * (1 - 0.6f * t * t);
         }
     };
 }

@@ -21,12 +21,26 @@ engine::Object& AddUpright(engine::Object& parent);
 
 /// Repeats a pose for ever, from a random point.
 void Loop(engine::Object& parent, float seconds, Pose pose);
-/// Adds an animator that rests until it is told to `Replay`.
+/// Adds an animator that rests until a `Replayer` starts it.
 engine::Animator& AddOneShot(engine::Object& parent, float seconds, Pose pose,
                              engine::Animator::Clock clock = engine::Animator::Clock::Game);
-void Replay(engine::Animator& oneShot);
-/// Plays a pose each time something hits or enters the object's collider.
-void OnTouch(engine::Object& object, float seconds, Pose pose);
+
+/// The base of components that start a one-shot when something happens.
+class Replayer : public engine::Component {
+public:
+    explicit Replayer(engine::Animator& oneShot) : _oneShot(oneShot) {}
+
+protected:
+    void Replay() const;
+
+private:
+    engine::Ref<engine::Animator> _oneShot;
+};
+
+/// Plays a pose each time something enters the object's trigger.
+void OnEntry(engine::Object& object, float seconds, Pose pose);
+/// Plays a pose each time the object bounces off something.
+void OnBounce(engine::Object& object, float seconds, Pose pose);
 
 struct Burst {
     std::string_view picture;
