@@ -176,7 +176,7 @@ void DressPortalEntry(Object& portal, const Obstacle& teleporter) {
     const float size = 2 * RadiusOf(teleporter) * kPictureToCollider;
     InPortalColor(AddPicture(portal, "portal_entry", size));
     Object& swirl = InPortalColor(AddPicture(portal, "portal_swirl", size));
-    Loop(portal, 2.2f, [&swirl](float t) { swirl.rotation = 360 * t; });
+    Loop(portal, 2.2f, [&swirl](float t) { swirl.rotation = -360 * t; });
     OnEntry(portal, 0.4f, [&swirl](float t) { swirl.look.scale = 1 - 0.5f * Swell(t); });
 }
 
