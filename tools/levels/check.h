@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/bench.h"
+
+namespace authoring {
+
+/// What was measured of a level and its stored solution.
+struct Report {
+    int number = 0;
+    std::string id;
+    bool tutorial = false;
+    /// In the whole game, at 60 frames a second.
+    Outcome solution;
+    /// The unbroken range of three-star directions around the solution.
+    float windowDegrees = 0;
+    /// The part of all directions that win three stars at full pull, from 0 to 1.
+    float winningShare = 0;
+    bool straightShotWins = false;
+    /// One sentence for each rule that the level breaks.
+    std::vector<std::string> faults;
+};
+
+/// The narrowest window that a hand can be asked to hit in this level.
+float LeastWindowDegrees(int levelNumber);
+float WindowDegrees(Bench& bench, const Level& level, const Shot& shot);
+
+/// The rules that a level breaks however it is played.
+std::vector<std::string> LayoutFaults(Bench& bench, const Level& level);
+/// The rules that a shot would break as the level's solution.
+std::vector<std::string> ShotFaults(Bench& bench, const Level& level, const Shot& shot);
+/// Tests every rule for one level, and replays its solution in the whole game.
+Report Check(Bench& bench, const Level& level);
+/// The rules that these levels break together.
+std::vector<std::string> CollectionFaults(const std::vector<Report>& reports);
+
+}  // namespace authoring
