@@ -3,6 +3,7 @@
 #include "engine/drawing.h"
 #include "game/core/constants.h"
 #include "scenes/build_list.h"
+#include "scenes/playfield/level_file.h"
 
 namespace support {
 namespace {
@@ -38,14 +39,21 @@ Player::Player(const Save& save, const Setup& setup) {
     Launch();
 }
 
+std::string Player::LevelText(const std::string& levelId) const {
+    for (const auto& [level, text] : levelFiles) {
+        if (Constants::LevelIds::Of(level) == levelId) return text;
+    }
+    return everyLevelFile.empty() ? scenes::LevelsInFolder(AssetsFolder() / "levels")(levelId) : everyLevelFile;
+}
+
+Player& Player::Begin() {
+    Start(scenes::BuildList([this](const std::string& levelId) { return LevelText(levelId); }));
+    _sceneLoads = App().scenes.sceneLoaded.Subscribe([this] { _sceneStart = App().time.GameTime(); });
+    return *this;
+}
+
 Player& Player::Launch() {
-    Start(scenes::BuildList([this, files = scenes::LevelsInFolder(AssetsFolder() / "levels")](const std::string& id) {
-        for (const auto& [level, text] : levelFiles) {
-            if (Constants::LevelIds::Of(level) == id) return text;
-        }
-        return everyLevelFile.empty() ? files(id) : everyLevelFile;
-    }));
-    return AwaitScene(Constants::SceneNames::MAIN_MENU_SCENE_NAME);
+    return Begin().AwaitScene(Constants::SceneNames::MAIN_MENU_SCENE_NAME);
 }
 
 Player& Player::Restart() {
@@ -91,6 +99,15 @@ Player& Player::Shoot(float degrees, float pull) {
     const engine::Vec2 ghost = CenterOf("Ghost");
     Drag(ghost, ghost - engine::Vec2::FromDegrees(degrees) * pull * engine::Camera::kPixelsPerUnit, 1);
     return *this;
+}
+
+Player& Player::ShootSolution() {
+    const auto solution = scenes::ParseLevel(LevelText(Scene()), Scene()).solution;
+    if (!solution) throw std::runtime_error(Scene() + " has no solution");
+    // Pressing, pulling and letting go take a frame each; the half picks the frame nearest to the wait.
+    const double grabAt = _sceneStart + solution->wait - 3.5 / framesPerSecond;
+    WaitUntil([&] { return App().time.GameTime() >= grabAt; }, solution->wait);
+    return Shoot(solution->degrees, solution->pull);
 }
 
 int Player::Stars(int level) const {

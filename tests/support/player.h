@@ -36,6 +36,8 @@ public:
 
     /// Starts the game again after `Quit` or `Kill`, and waits for the main menu.
     Player& Launch();
+    /// The same, but stops at the splash's first frame.
+    Player& Begin();
     Player& Restart();
 
     /// Waits until a scene is active, takes input and has its curtain open.
@@ -47,6 +49,8 @@ public:
     Player& EnterLevel(int level);
     /// Grabs the ghost and lets it fly towards `degrees`, counter-clockwise from the right. `pull` is in world units.
     Player& Shoot(float degrees, float pull = kFullPull);
+    /// Plays the shot stored in the active level's file, at its moment or at once if that has passed.
+    Player& ShootSolution();
 
     int Lives() const { return preferences.GetInt("CurrentEnergies", -1); }
     int Coins() const { return preferences.GetInt("CollectedCoins", 0); }
@@ -58,6 +62,13 @@ public:
     std::map<int, std::string> levelFiles;
     /// Stands in for every other level's file, when it isn't empty.
     std::string everyLevelFile;
+
+private:
+    std::string LevelText(const std::string& levelId) const;
+
+    engine::Subscription _sceneLoads;
+    /// The game time at which the active scene was loaded.
+    double _sceneStart = 0;
 };
 
 }  // namespace support
