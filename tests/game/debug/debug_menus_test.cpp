@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "game/debug/screen_logger.h"
 #include "game/economy/energy_manager.h"
+#include "game/levels/bounce_count.h"
 #include "support/player.h"
 
 namespace game {
@@ -13,7 +16,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
+void ReleaseBuild(Player& player) {
+    player.everyLevelFile = R"({"idea": "Empty.", "ghost": [0, -4], "goal": [0, 4], "obstacles": []})";
+}
+
 void DebugBuild(Player& player) {
+    ReleaseBuild(player);
     player.device.info.isDebugBuild = true;
 }
 
@@ -64,6 +72,54 @@ TEST(MainMenuDebug, TheScreenLogShowsTheFunctionTestAndGoesWithItsScene) {
 
     EXPECT_FALSE(player.Tap("Screen log").Tap("Reload scene").Frames().Sees("ScreenLog"));
     EXPECT_TRUE(Unfold(player).Tap("Screen log").Sees("ScreenLog/Area"));
+}
+
+TEST(LevelDebug, JumpsBetweenLevelsAndScenesForFree) {
+    Player player{Save{}.Lives(5), DebugBuild};
+    player.EnterLevel(2);
+    for (const auto& [button, scene] : {std::pair{"Next level", "l_ac"},
+                                        {"Previous level", "l_ab"},
+                                        {"Next scene", "l_ac"},
+                                        {"Retry level", "l_ac"},
+                                        {"Previous scene", "l_ab"}}) {
+        Unfold(player).Tap(button).Wait(1);
+        EXPECT_EQ(player.Scene(), scene) << button;
+        EXPECT_FALSE(player.Sees("DebugMenu")) << button;
+    }
+    EXPECT_EQ(player.Lives(), 4);
+}
+
+TEST(LevelDebug, PastTheLastLevelComesTheFirstButNoFurtherScene) {
+    Player player{Save{}, DebugBuild};
+    player.App().scenes.Load("l_dv");
+    Unfold(player.AwaitScene("l_dv")).Tap("Next scene").Frames();
+    EXPECT_EQ(player.Scene(), "l_dv");
+    EXPECT_EQ(player.Tap("Next level").Wait(1).Scene(), "l_aa");
+}
+
+TEST(LevelDebug, AddsTwoBouncesToAnyBudgetButZero) {
+    Player player{Save{}, DebugBuild};
+    Unfold(player.EnterLevel(2));
+    for (const auto& [before, after] : {std::pair{3, 5}, {0, 0}, {INT_MAX, INT_MAX}}) {
+        BounceCountSO::Instance().SetBounceCount(before);
+        player.Tap("Add 2 bounces");
+        EXPECT_EQ(BounceCountSO::Instance().BounceCount(), after);
+    }
+}
+
+TEST(LevelDebug, ForcesEitherEnding) {
+    Player player{Save{}, DebugBuild};
+    Unfold(player.EnterLevel(2)).Tap("DebugMenu/Game over").Wait(1).Tap("GameOver/Retry").Wait(1);
+    Unfold(player).Tap("DebugMenu/Win").Wait(3);
+    EXPECT_TRUE(player.CanTap("Winner/Next"));
+    EXPECT_EQ(player.Stars(2), 3);
+}
+
+TEST(ReleaseBuild, HasNoDebugTools) {
+    Player player{Save{}, ReleaseBuild};
+    EXPECT_FALSE(player.Sees("DebugTools"));
+    EXPECT_TRUE(player.EnterLevel(2).Sees("Ghost"));
+    EXPECT_FALSE(player.Sees("DebugTools"));
 }
 
 }  // namespace

@@ -93,21 +93,20 @@ TEST(ScreenLogger, TakesWholeMessagesFromManyThreadsWhileItIsSwitchedOnAndOff) {
     constexpr int kWriters = 4;
     LoggedScene scene;
     engine::Log& log = scene.App().log;
-    std::atomic<int> writing = kWriters;
     std::vector<std::jthread> writers;
     writers.reserve(kWriters);
     for (int writer = 0; writer < kWriters; ++writer) {
-        writers.emplace_back([&log, &writing, name = std::to_string(writer)] {
-            for (int message = 0; message < 3000; ++message) log.Write(LogType::Error, name, name);
-            --writing;
+        writers.emplace_back([&log, name = std::to_string(writer)](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::yield()) log.Write(LogType::Error, name, name);
         });
     }
     const auto expectWholeMessages = [&scene] {
         const std::vector<std::string> lines = scene.Shown();
         for (std::size_t end = lines.size(); end >= 2; end -= 2) ASSERT_EQ(lines[end - 1], "  " + lines[end - 2]);
     };
-    while (writing > 0) {
+    for (int round = 0; round < 20; ++round) {
         scene.logger->Owner().SetActive(false).SetActive(true);
+        while (scene.logger->Lines().empty()) std::this_thread::yield();
         scene.Frames().Draw();
         expectWholeMessages();
     }
