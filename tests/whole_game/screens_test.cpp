@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "desktop/offscreen.h"
+#include "engine/text.h"
+#include "screens/tour.h"
+
+namespace {
+
+using engine::Object;
+using engine::Text;
+using support::Player;
+
+/// Large enough for the strokes of small letters to cover whole pixels.
+constexpr int kWidth = 720;
+
+template <class T>
+std::vector<T*> AllShown(const Player& player) {
+    std::vector<T*> all = player.App().stage.SceneRoot().GetAllInChildren<T>();
+    for (T* each : player.App().stage.PersistentRoot().GetAllInChildren<T>()) all.push_back(each);
+    return all;
+}
+
+std::string PathOf(const Object& object) {
+    return (object.Parent() ? PathOf(*object.Parent()) + "/" : "") + object.Name();
+}
+
+bool IsWithin(const Object* object, const Object* ancestor) {
+    return object && (object == ancestor || IsWithin(object->Parent(), ancestor));
+}
+
+engine::Rect OnScreen(const Object& object) {
+    return object.ToScreen()(object.LocalRect());
+}
+
+/// False for text that a panel covers, a list has scrolled away, or that is dimmed or faded on purpose.
+bool IsMeantToBeRead(const Player& player, const Object& text) {
+    const engine::Rect rect = OnScreen(text);
+    for (const Object* object = &text; object; object = object->Parent()) {
+        if (object->look.tint != engine::Color{}) return false;
+        const engine::Rect window = object->clipsChildren ? OnScreen(*object) : engine::Rect{{}, engine::kScreenSize};
+        if (!window.Contains(rect.min) || !window.Contains(rect.max)) return false;
+    }
+    const Object* front = player.App().input.HitTest(rect.Center());
+    return !front || IsWithin(&text, front);
+}
+
+double Luminance(std::uint32_t rgb) {
+    const auto linear = [rgb](int shift) {
+        const double channel = ((rgb >> shift) & 0xFF) / 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+std::vector<std::uint32_t> Pixels(desktop::Offscreen& picture, const engine::Rect& rect) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+            pixels.push_back(picture.PixelAt(x, static_cast<int>(engine::kScreenSize.y) - 1 - y));
+        }
+    }
+    return pixels;
+}
+
+/// Compares the screen with and without its letters: where a letter covers a pixel, that gives both colours.
+void ExpectContrast(Player& player, const std::vector<Text*>& texts) {
+    std::vector<std::vector<std::uint32_t>> inked;
+    desktop::Offscreen& picture = player.Draw(kWidth);
+    for (Text* text : texts) {
+        inked.push_back(Pixels(picture, OnScreen(text->Owner())));
+        text->SetEnabled(false);
+    }
+    player.Draw(kWidth);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i]->SetEnabled(true);
+        const std::vector<std::uint32_t> bare = Pixels(picture, OnScreen(texts[i]->Owner()));
+        std::vector<double> ratios;
+        for (std::size_t pixel = 0; pixel < bare.size(); ++pixel) {
+            if (bare[pixel] == inked[i][pixel]) continue;
+            const double ratio = (Luminance(bare[pixel]) + 0.05) / (Luminance(inked[i][pixel]) + 0.05);
+            ratios.push_back(std::max(ratio, 1 / ratio));
+        }
+        ASSERT_FALSE(ratios.empty()) << PathOf(texts[i]->Owner()) << " isn't drawn";
+        // The lower ratios are those of the letters' soft edges.
+        std::ranges::sort(ratios);
+        EXPECT_GE(ratios[ratios.size() * 4 / 5], 4.5) << PathOf(texts[i]->Owner());
+    }
+}
+
+TEST(EveryScreen, HasControlsLargeEnoughAndTextThatCanBeRead) {
+    screens::Tour([](const std::string& name, Player& player) {
+        SCOPED_TRACE(name);
+        for (const engine::Control* control : AllShown<engine::Control>(player)) {
+            const engine::Vec2 size = control->Owner().Size();
+            if (control->takesTouches) {
+                EXPECT_GE(std::min(size.x, size.y), 110) << PathOf(control->Owner());
+            }
+        }
+        std::vector<Text*> texts = AllShown<Text>(player);
+        std::erase_if(texts, [&](Text* text) { return text->GetText().empty() || !IsMeantToBeRead(player, text->Owner()); });
+        for (Text* text : texts) EXPECT_GE(text->FittedSize(), 28) << PathOf(text->Owner());
+        // A toast and the debug log take no touches, but cover what is behind them.
+        if (!player.Sees("Toast") && !player.Sees("ScreenLog")) ExpectContrast(player, texts);
+
+        const std::size_t rasterised = player.Draw(kWidth).RasterisationCount();
+        EXPECT_EQ(player.Draw(kWidth).RasterisationCount(), rasterised);
+    });
+}
+
+}  // namespace
