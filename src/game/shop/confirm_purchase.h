@@ -30,13 +30,14 @@ public:
     void ShowConfirmPurchasePanel(int coinAmount, const ConfirmResultHandler& confirmResult);
     void ConfirmPurchasePanelYesButton();
     void ConfirmPurchasePanelCancelButton();
+    /// Withdraws the pending request without telling its handler.
+    void HidePanel();
 
     engine::Ref<engine::Object> confirmPanel;
     engine::Ref<engine::Text> confirmText;
 
 private:
     void OnDisable() override { HidePanel(); }
-    void HidePanel();
 
     std::optional<ConfirmResultHandler> _onPurchaseCompleteCallback;
     int _coinAmount = 0;

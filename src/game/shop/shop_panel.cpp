@@ -26,6 +26,13 @@ void ReportPurchaseError(std::string_view message, std::optional<config::Product
 
 }  // namespace
 
+void ShopManager::OnEnable() {
+    // Lives may fill up while the player is being asked, and the coins would then buy nothing.
+    WhileEnabled(EnergyManager::EnergyRegainedEvent().Subscribe([this](int /*lives*/) {
+        if (EnergyManager::Instance().IsEnergiesFull()) confirmPurchaseController->HidePanel();
+    }));
+}
+
 void ShopManager::PurchaseLivesViaCoins(const config::ProductData& productData) const {
     const std::optional<int> price = UnlockCount(productData);
     const std::optional<int> lives = GrantableCount(productData);

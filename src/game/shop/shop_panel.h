@@ -13,6 +13,9 @@ public:
     void PurchaseLivesViaCoins(const config::ProductData& productData) const;
 
     engine::Ref<ConfirmPurchaseController> confirmPurchaseController;
+
+private:
+    void OnEnable() override;
 };
 
 /// Counts down in real seconds while its panel is shown, then opens the shop in its place.

@@ -258,5 +258,15 @@ TEST(ShopAds, RewardThatOutlivesItsSceneIsPaidOnce) {
     EXPECT_EQ(player.TextOf("Wallet/Coins"), "400");
 }
 
+TEST(Shop, LivesThatFillUpWithdrawTheQuestion) {
+    Player player(Save{}.Lives(23).Coins(300));
+    OpenShop(player);
+    ASSERT_TRUE(player.Tap(kLivesForCoins).Sees("ConfirmPurchase"));
+    player.clock.now += std::chrono::hours{1};
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("ConfirmPurchase"));
+    EXPECT_EQ(player.Coins(), 300);
+}
+
 }  // namespace
 }  // namespace shopping
