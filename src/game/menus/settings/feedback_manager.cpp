@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/config/remote_config_manager.h"
+#include "game/core/analytics.h"
 #include "game/core/constants.h"
 
 namespace game {
@@ -83,7 +84,7 @@ std::string FeedbackManager::GetUniqueDeviceId() const {
     if (id.empty()) {
         id = NewIdentifier();
         preferences.SetString(Constants::PrefsKey::UNIQUE_DEVICE_ID_KEY, id);
-        preferences.Flush();
+        ReportFailure([&preferences] { preferences.Flush(); });
     }
     return id;
 }
