@@ -98,7 +98,7 @@ void StarMarker(Object& marker, const engine::Slider& bar) {
 }
 
 game::TimerStarScript& TimerBar(Object& status) {
-    engine::Slider& bar = kit::Bar(status, "Timer", {kStatusWidth - 100, 40}, kit::kEmber);
+    engine::Slider& bar = kit::Bar(status, "Timer", {kStatusWidth - 100, 40}, kit::kMint);
     bar.Owner().position = {14, -42};
     auto& timer = bar.Owner().Add<game::TimerStarScript>();
     timer.timerSlider = bar;
@@ -149,7 +149,7 @@ game::TimerStarScript& BuildHud(Object& root, game::GameUIManager& ui) {
             .Place(anchor::kTopLeft, {kStatusLeft + kStatusWidth / 2, kMiddleY}, {kStatusWidth, kBoxHeight});
     game::GameSceneHUDUI& readOuts = LevelAndLives(status);
     game::TimerStarScript& timer = TimerBar(status);
-    if (game::IsDebugBuild()) DebugTexts(hud, readOuts, timer);
+    if (game::IsDebugBuild()) DebugTexts(kit::SafeCanvas(root, "DebugTexts", kit::order::kPanels), readOuts, timer);
 
     engine::Button& pause =
         kit::IconButton(hud, {"Pause", kit::Quiet, Bind(ui, &game::GameUIManager::HUDPauseButton), "pause"},
