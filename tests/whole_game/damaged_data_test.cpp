@@ -149,7 +149,7 @@ TEST(DamagedData, ARemoteDocumentNeverCostsTheStoredOne) {
 TEST(DamagedData, AProgressDocumentNeverCostsAWin) {
     constexpr auto kKey = Keys::ALLGameDataKeys::ALL_GAME_PROGRESS_DATA_KEY;
     ForEachMutation([&](Dice& dice) {
-        const std::string text = Mutate(game::DefaultGameData::AllDefaultGameValue(), dice);
+        const std::string text = Mutate(game::progress::DefaultGameData::AllDefaultGameValue(), dice);
         Player player(Save{}.Set(kKey, text), Hurry);
         player.Tap("Achievements");
         player.EnterLevel(1).Shoot(90);
@@ -177,10 +177,17 @@ TEST(DamagedData, InventoryTextsLeaveOneSkinAndOneThemeInUse) {
 }
 
 TEST(DamagedData, APreferencesFileIsReadOrSetAside) {
-    const Json sound{{"CurrentEnergies", 3},  {"EnergyRegenerationDuration", 12.5},   {"HasUnlimitedEnergy", 1},
-                     {"CollectedCoins", 500}, {"UnlimitedEnergyCountdownTimer", 1.5}, {"GameExitTime", "1772323000"},
-                     {"Levell_aa", 2},        {"SoundVolume", 0.5},                   {"MusicVolume", 0.5},
-                     {"IsSoundOn", 1},        {"levelData", R"({"levelNumber":[2]})"}};
+    const Json sound{{"CurrentEnergies", 3},
+                     {"EnergyRegenerationDuration", 12.5},
+                     {"HasUnlimitedEnergy", 1},
+                     {"CollectedCoins", 500},
+                     {"UnlimitedEnergyCountdownTimer", 1.5},
+                     {"GameExitTime", "1772323000"},
+                     {"Levell_aa", 2},
+                     {"SoundVolume", 0.5},
+                     {"MusicVolume", 0.5},
+                     {"IsSoundOn", 1},
+                     {"levelData", R"({"levelNumber":[2]})"}};
     ForEachMutation([&](Dice& dice) {
         const desktop::TempFolder folder;
         const std::string text = Mutate(sound.dump(), dice);
@@ -207,7 +214,8 @@ TEST(DamagedData, APreferencesFileIsReadOrSetAside) {
 TEST(DamagedData, ALevelFilePlaysOrSaysWhatIsWrong) {
     const auto levels = scenes::LevelsInFolder(support::AssetsFolder() / "levels");
     ForEachMutation([&](Dice& dice) {
-        const std::string text = Mutate(levels(Constants::LevelIds::Of(1 + dice.Below(Constants::LevelIds::COUNT))), dice);
+        const std::string text =
+            Mutate(levels(Constants::LevelIds::Of(1 + dice.Below(Constants::LevelIds::COUNT))), dice);
         Player player(Save{}, Hurry);
         player.everyLevelFile.clear();
         player.levelFiles[1] = text;

@@ -168,7 +168,8 @@ private:
 
     void TapAnyControl() {
         std::vector<engine::Control*> controls = App().stage.SceneRoot().GetAllInChildren<engine::Control>();
-        for (auto* control : App().stage.PersistentRoot().GetAllInChildren<engine::Control>()) controls.push_back(control);
+        for (auto* control : App().stage.PersistentRoot().GetAllInChildren<engine::Control>())
+            controls.push_back(control);
         while (!controls.empty()) {
             std::swap(controls[_dice.Index(controls.size())], controls.back());
             const engine::Object& object = controls.back()->Owner();
@@ -266,10 +267,10 @@ private:
 
     void StepTowardsHome() {
         if (Sees("Tutorial") && !App().input.HitTest(CenterOf("Ghost"))) TapAt(CenterOf("Ghost"));
-        for (const char* button : {"NoInternet/Retry", "ConfirmQuit/Quit", "PausePanel/Quit", "Winner/Levels",
-                                   "GameOver/Levels", "Pause"}) {
-            const bool quitsTheGame = Scene() == Constants::SceneNames::MAIN_MENU_SCENE_NAME && Sees("ConfirmQuit") &&
-                                      !Sees("NoInternet");
+        for (const char* button :
+             {"NoInternet/Retry", "ConfirmQuit/Quit", "PausePanel/Quit", "Winner/Levels", "GameOver/Levels", "Pause"}) {
+            const bool quitsTheGame =
+                Scene() == Constants::SceneNames::MAIN_MENU_SCENE_NAME && Sees("ConfirmQuit") && !Sees("NoInternet");
             if (CanTap(button) && !quitsTheGame) return static_cast<void>(Tap(button));
         }
         Back();

@@ -23,7 +23,8 @@ TEST(RandomShots, NeverLeaveThePlayfield) {
             const double rate = dice.Pick({10, 30, 60, 144});
             const auto outcome = bench.Play(level, shot, authoring::Bench::Patience::WholeAllowance, rate);
             ASSERT_FALSE(outcome.path.empty());
-            const auto stray = std::ranges::find_if(outcome.path, [&](auto point) { return !kAllowed.Contains(point); });
+            const auto stray =
+                std::ranges::find_if(outcome.path, [&](auto point) { return !kAllowed.Contains(point); });
             ASSERT_TRUE(stray == outcome.path.end())
                 << fmt::format("{} at {} fps: {} degrees, pull {}, wait {} reached ({}, {})", level.id, rate,
                                shot.degrees, shot.pull, shot.wait, stray->x, stray->y);

@@ -99,7 +99,8 @@ TEST(EveryScreen, HasControlsLargeEnoughAndTextThatCanBeRead) {
             }
         }
         std::vector<Text*> texts = AllShown<Text>(player);
-        std::erase_if(texts, [&](Text* text) { return text->GetText().empty() || !IsMeantToBeRead(player, text->Owner()); });
+        std::erase_if(texts,
+                      [&](Text* text) { return text->GetText().empty() || !IsMeantToBeRead(player, text->Owner()); });
         for (Text* text : texts) EXPECT_GE(text->FittedSize(), 28) << PathOf(text->Owner());
         // A toast and the debug log take no touches, but cover what is behind them.
         if (!player.Sees("Toast") && !player.Sees("ScreenLog")) ExpectContrast(player, texts);
