@@ -63,6 +63,7 @@ void FakePreferences::Flush() {
     if (values == flushed) return;
     if (diskFull) throw std::runtime_error("No space left on device");
     flushed = values;
+    if (onFlush) onFlush();
 }
 
 std::string FakeClock::Format(Moment moment) const {

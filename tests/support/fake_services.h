@@ -42,6 +42,8 @@ struct FakePreferences : platform::Preferences {
     /// What a restart finds.
     Values flushed;
     bool diskFull = false;
+    /// Runs at each flush that has something to write.
+    std::function<void()> onFlush;
 
 private:
     template <class T>

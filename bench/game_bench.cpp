@@ -1,0 +1,146 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "desktop/offscreen.h"
+#include "desktop/preferences_file.h"
+#include "desktop/temp_folder.h"
+#include "game/core/constants.h"
+#include "support/player.h"
+
+namespace {
+
+using game::Constants;
+using support::Player;
+using support::Save;
+
+constexpr int kLevels = Constants::LevelIds::COUNT;
+
+template <class Work>
+double SecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Draws a frame to the last pixel: the renderer only queues its work until a pixel is asked for.
+void Draw(Player& player) {
+    benchmark::DoNotOptimize(player.Draw().PixelAt(0, 0));
+}
+
+void Load(Player& player, const std::string& scene) {
+    player.App().scenes.Load(scene);
+    player.Frames();
+}
+
+/// The mean time of the frames from the stored shot to just before the win.
+double FlightFrameSeconds(Player& player, int level, bool drawn) {
+    Load(player, Constants::LevelIds::Of(level));
+    player.ShootSolution();
+    if (drawn) Draw(player);
+    double total = 0;
+    double last = 0;
+    int frames = -1;
+    for (; player.Sees("Ghost"); ++frames) {
+        total += last;
+        last = SecondsOf([&] {
+            player.Frames();
+            if (drawn) Draw(player);
+        });
+    }
+    return total / frames;
+}
+
+/// Finds the level whose frames take longest, and measures that one.
+void BusiestLevelFrame(benchmark::State& state, bool drawn) {
+    Player player;
+    std::pair<double, int> busiest;
+    for (int level = 1; level <= kLevels; ++level) {
+        busiest = std::max(busiest, {FlightFrameSeconds(player, level, drawn), level});
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        state.SetIterationTime(FlightFrameSeconds(player, busiest.second, drawn));
+    }
+    state.counters["level"] = busiest.second;
+}
+BENCHMARK_CAPTURE(BusiestLevelFrame, undrawn, false)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BusiestLevelFrame, drawn, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The frame that takes a scene down, builds it anew and runs its first frame.
+void BuildScene(benchmark::State& state, const std::string& scene) {
+    Player player(Save{}.Cleared(kLevels - 1));
+    for ([[maybe_unused]] auto iteration : state) Load(player, scene);
+}
+BENCHMARK_CAPTURE(BuildScene, last_level, Constants::LevelIds::Of(kLevels))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildScene, level_selection, Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME)
+    ->Unit(benchmark::kMillisecond);
+
+/// The first win of level 20, which earns two achievements, drawn, with every flush going to a real file.
+void FrameOfAWin(benchmark::State& state) {
+    constexpr int kLevel = 20;
+    Player player;
+    for (int level = 1; level < kLevel; ++level) {
+        Load(player, Constants::LevelIds::Of(level));
+        player.ShootSolution().Await("Winner").Frames(2);
+    }
+    const desktop::TempFolder folder;
+    desktop::PreferencesFile file(folder / "preferences.json", player.log);
+    int saves = 0;
+    player.preferences.onFlush = [&] {
+        for (const auto& [key, value] : player.preferences.values) {
+            if (const auto* text = std::get_if<std::string>(&value)) file.SetString(key, *text);
+            if (const auto* number = std::get_if<int>(&value)) file.SetInt(key, *number);
+        }
+        file.Flush();
+        ++saves;
+    };
+
+    const support::FakePreferences::Values before = player.preferences.values;
+    for ([[maybe_unused]] auto iteration : state) {
+        player.preferences.values = player.preferences.flushed = before;
+        Load(player, Constants::LevelIds::Of(kLevel));
+        Draw(player.ShootSolution());
+        double seconds = 0;
+        while (!player.Sees("Winner")) {
+            saves = 0;
+            seconds = SecondsOf([&] {
+                player.Frames();
+                Draw(player);
+            });
+        }
+        state.SetIterationTime(seconds);
+        player.Frames(2);
+    }
+    state.counters["saves"] = saves;
+}
+BENCHMARK(FrameOfAWin)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+double Megabytes(const std::string& statusField) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != statusField) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Two rounds of every level fill the caches; the thousand loads after them must take no more memory.
+void MemoryOverLevelLoads(benchmark::State& state) {
+    Player player;
+    int loads = 0;
+    const auto loadNext = [&] {
+        Load(player, Constants::LevelIds::Of(1 + loads++ % kLevels));
+        Draw(player);
+        player.backend.events.clear();
+    };
+    while (loads < 2 * kLevels) loadNext();
+    const double before = Megabytes("VmRSS:");
+    for ([[maybe_unused]] auto iteration : state) loadNext();
+    state.counters["growth_MB"] = Megabytes("VmRSS:") - before;
+    state.counters["peak_MB"] = Megabytes("VmHWM:");
+}
+BENCHMARK(MemoryOverLevelLoads)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
