@@ -1,5 +1,6 @@
 #include "game/progress/achievement_rules.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "game/core/analytics.h"
@@ -29,6 +30,11 @@ int OrCurrentLevel(int levelNumber) {
 /// Without an id nothing is handed out.
 void HandOut(const std::optional<std::string>& id, const std::string& key, AchievementType type) {
     if (id && !id->empty()) GoogleAchievementsManager::Instance().HandleAchievement(*id, key, type);
+}
+
+std::string StoredIdOr(const char* builtInId, const std::string& key, AchievementType type) {
+    const std::string stored = Progress().GetAchievementId(key, type).value_or("");
+    return stored.empty() ? builtInId : stored;
 }
 
 /// The store has reported why it has no count; this reports that a rule ends for it.
@@ -134,7 +140,7 @@ std::string TutorialAchievementController::GetTutorialAchievementId() const {
     if (!Progress().IsKeyPresentInAchievementReport(Keys::TUTORIAL_COMPLETION_KEY, kType)) {
         return built_in::kTutorialAchievementId;
     }
-    return Progress().GetAchievementId(Keys::TUTORIAL_COMPLETION_KEY, kType).value_or(built_in::kTutorialAchievementId);
+    return StoredIdOr(built_in::kTutorialAchievementId, Keys::TUTORIAL_COMPLETION_KEY, kType);
 }
 
 void TutorialAchievementController::UpdateTutorialCompletionToAchievements() {
@@ -142,9 +148,9 @@ void TutorialAchievementController::UpdateTutorialCompletionToAchievements() {
 }
 
 void AllSkinsAndThemesAchievemetsManager::UnlockAllSkinsAndThemesAchivements() {
-    const auto id = Progress().GetAchievementId(Keys::SKINS_AND_THEMES_DICTKEY, AchievementType::SkinsAndThemes);
-    HandOut(id.value_or(built_in::kSkinsAndThemesAchievementId), Keys::SKINS_AND_THEMES_DICTKEY,
-            AchievementType::SkinsAndThemes);
+    constexpr auto kType = AchievementType::SkinsAndThemes;
+    constexpr auto kKey = Keys::SKINS_AND_THEMES_DICTKEY;
+    HandOut(StoredIdOr(built_in::kSkinsAndThemesAchievementId, kKey, kType), kKey, kType);
 }
 
 }  // namespace game
