@@ -1,0 +1,186 @@
+#include "game/playfield/ghost/ghost_damage_handler.h"
+#include "game/playfield/ghost/ghost_movement.h"
+#include "game/playfield/in_level.h"
+
+namespace in_level {
+namespace {
+
+using game::GhostState;
+
+GhostState StateOf(const InLevel& level) {
+    return level.Ghost().Require<game::GhostMovement>().CurrentState();
+}
+
+engine::LineRenderer& AimLine(const InLevel& level) {
+    return level.Ghost().Require<engine::LineRenderer>();
+}
+
+TEST(Aiming, TheLineFollowsTheFingerUpToAFullPullAndTheGhostFacesAway) {
+    InLevel level;
+    level.Press(InLevel::OnScreen({})).Frames(5);
+    EXPECT_FALSE(AimLine(level).IsEnabled()) << "a finger that hasn't moved shows no line";
+    EXPECT_EQ(level.Face(), "skins/skin_1_normal");
+
+    level.MoveTo(InLevel::OnScreen({-3, 0}));
+    EXPECT_TRUE(AimLine(level).IsEnabled());
+    EXPECT_THAT(AimLine(level).points.back(), IsNear(Vec2{-2, 0}, 1e-3));
+    EXPECT_NEAR(level.Ghost().rotation, -90, 1e-3);
+
+    level.Release();
+    EXPECT_FALSE(AimLine(level).IsEnabled());
+    EXPECT_EQ(level.Face(), "skins/skin_1_happy");
+    EXPECT_THAT(level.audio.TakeEffects(), ElementsAre("drag", "release"));
+}
+
+TEST(Aiming, SpeedGrowsWithThePullUpToTheCap) {
+    for (const auto& [pull, speed] : {std::pair{0.5f, 1.f}, {1.f, 2.f}, {2.f, 4.f}, {7.f, 4.f}}) {
+        InLevel level;
+        level.Shoot(90, pull).Frames(3);
+        EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, speed}, 1e-3)) << pull;
+    }
+}
+
+TEST(Aiming, ThereIsOneShotAndOnlyATouchThatBeginsOnTheGhostGrabsIt) {
+    InLevel level;
+    level.Press(InLevel::OnScreen({0.7f, 0})).MoveTo(InLevel::OnScreen({})).MoveTo(InLevel::OnScreen({0, -2}));
+    EXPECT_EQ(StateOf(level), GhostState::Idle);
+
+    level.Release().Drag(InLevel::OnScreen({0.5f, 0}), InLevel::OnScreen({0, -0.5f})).Frames(3);
+    level.Shoot(0);
+    EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, 1}, 1e-3));
+}
+
+TEST(Aiming, TheGrabFindsTheGhostAmongOtherColliders) {
+    InLevel level(R"({"kind": "jelly", "at": [0, 0], "radius": 1, "divisor": 1},
+                     {"kind": "block", "at": [0.6, 0], "radius": 0.2})");
+    level.Press(InLevel::OnScreen({0.3f, 0}));
+    EXPECT_EQ(StateOf(level), GhostState::DraggingAndShooting);
+}
+
+TEST(Aiming, IsCancelledByAReleaseOnTheGhostALostTouchOrAPause) {
+    const std::function<void(InLevel&)> interruptions[] = {
+        [](InLevel& level) {
+            level.MoveTo(InLevel::OnScreen({0.2f, 0})).Release();
+        },
+        [](InLevel& level) {
+            level.App().input.CancelPointers();
+            level.Frames().Release();
+        },
+        [](InLevel& level) { level.Back().Frames().Back().Release(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        InLevel level;
+        level.Press(InLevel::OnScreen({})).MoveTo(InLevel::OnScreen({1, 1}));
+        interrupt(level);
+        level.Wait(2);
+        EXPECT_EQ(level.Position(), Vec2{});
+        EXPECT_EQ(level.Ghost().rotation, 0);
+        EXPECT_FALSE(AimLine(level).IsEnabled());
+        level.Shoot(90).Frames(3);
+        EXPECT_GT(level.Velocity().y, 3);
+    }
+}
+
+TEST(Contacts, CostOneBounceWithAMoodAPulseAndTheirOwnSound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "border"},
+        {R"({"kind": "border", "from": [2, -1], "to": [2, 1]})", "border"},
+        {R"({"kind": "block", "at": [2, 0], "size": [1, 1]})", "stone"},
+        {R"({"kind": "block", "at": [2, 0], "radius": 0.5})", "stone"},
+        {R"({"kind": "block", "at": [2, 0], "points": [[0, -1], [1, 0], [0, 1]]})", "stone"},
+        {R"({"kind": "brick", "at": [2, 0]})", "brick"},
+    };
+    for (const auto& [obstacle, sound] : cases) {
+        SCOPED_TRACE(obstacle);
+        InLevel level(obstacle, {}, [](support::Player& player) { player.device.info.supportsVibration = true; });
+        level.Shoot(0).audio.TakeEffects();
+        ASSERT_TRUE(level.AwaitBounce());
+        level.Wait(0.4);
+        EXPECT_EQ(level.Face(), "skins/skin_1_irritated");
+        level.Wait(0.2);
+        EXPECT_EQ(level.Face(), "skins/skin_1_happy");
+        EXPECT_EQ(InLevel::Bounces(), 1);
+        EXPECT_THAT(level.Velocity(), IsNear(Vec2{-4, 0}, 1e-3));
+        EXPECT_THAT(level.audio.TakeEffects(), ElementsAre(sound, "bounce"));
+        EXPECT_EQ(level.device.pulses.size(), 1);
+    }
+}
+
+TEST(Contacts, TheHardestPullDoesNotTunnelThroughTheThinnestWall) {
+    for (const double rate : {10, 144}) {
+        InLevel level(R"({"kind": "border", "from": [-3, 0.6], "to": [3, 0.6], "thickness": 0.1})");
+        level.framesPerSecond = rate;
+        level.Shoot(90, 40).Wait(0.3);
+        EXPECT_LT(level.Position().y, 0.3);
+        EXPECT_EQ(InLevel::Bounces(), 1);
+    }
+}
+
+TEST(Contacts, AStaticShotEndsTheSameWayAtEveryFrameRate) {
+    std::vector<Vec2> velocities;
+    for (const double rate : {30, 60, 144}) {
+        InLevel level(
+            R"({"kind": "block", "at": [1.5, 3], "radius": 0.9}, {"kind": "brick", "at": [-3, -2], "count": 4})");
+        level.framesPerSecond = rate;
+        level.Shoot(52, 3);
+        for (int bounce = 0; bounce < 6; ++bounce) ASSERT_TRUE(level.AwaitBounce());
+        velocities.push_back(level.Velocity());
+    }
+    EXPECT_THAT(velocities, testing::Each(IsNear(velocities.front(), 1e-3)));
+}
+
+TEST(Attempt, IsLostAtTheFirstContactBeyondTheBudget) {
+    InLevel level;
+    game::BounceCountSO::Instance().SetBounceCount(2);
+    int deaths = 0;
+    const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
+    level.Shoot(0);
+    ASSERT_TRUE(level.AwaitBounce() && level.AwaitBounce());
+    EXPECT_EQ(deaths, 0);
+    ASSERT_TRUE(level.AwaitBounce());
+    EXPECT_EQ(level.Velocity(), Vec2{});
+    level.Wait(1.1);
+    EXPECT_TRUE(level.Sees("Ghost"));
+    level.Wait(0.2);
+    EXPECT_FALSE(level.Sees("Ghost"));
+    const int told = deaths;
+    EXPECT_GT(told, 60) << "it is told in every frame until the ghost has gone";
+    level.Wait(2);
+    EXPECT_EQ(deaths, told);
+}
+
+TEST(Attempt, IsLostOnceByAGhostThatLiesStillAfterTheShot) {
+    InLevel level(R"({"kind": "jelly", "at": [0, 2.5], "radius": 1.5, "divisor": 1.5})");
+    int deaths = 0;
+    const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
+    level.Wait(3);
+    level.Shoot(90).Frames(3);
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
+    level.Wait(1).Back().Wait(5).Back();
+    EXPECT_EQ(deaths, 0) << "the pause holds the wait";
+    level.Wait(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(level.Sees("Ghost"));
+    EXPECT_TRUE(level.Sees("GameOver"));
+}
+
+TEST(Attempt, IsWonAtTheLanternWithNoLossToFollow) {
+    InLevel level;
+    level.Shoot(Vec2{-2.8f, 5}.Degrees()).audio.TakeEffects();
+    level.Await("Winner").Wait(3);
+    EXPECT_THAT(level.audio.TakeEffects(), ElementsAre("win"));
+    EXPECT_FALSE(level.Sees("Ghost"));
+    EXPECT_FALSE(level.Sees("GameOver"));
+}
+
+TEST(Playfield, FitsTheSafeAreaAndItsWallGoesWithIt) {
+    InLevel level("", {}, [](support::Player& player) { player.device.info.safeArea = {{0, 150}, {720, 1500}}; });
+    EXPECT_THAT(level.Require("Playfield").scale, IsNear(Vec2{0.9f, 0.9f}, 1e-4));
+    EXPECT_THAT(level.Position(), IsNear(Vec2{0, 0.75f}, 1e-4));
+    level.Shoot(0);
+    ASSERT_TRUE(level.AwaitBounce());
+    EXPECT_NEAR(level.Position().x, 0.9 * (3.6 - 0.34), 0.1);
+}
+
+}  // namespace
+}  // namespace in_level
