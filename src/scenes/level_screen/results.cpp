@@ -227,6 +227,10 @@ game::WinnerPanel& BuildWinnerPanel(Object& canvas, Object& goal) {
     CloseUpWithout(dialog, panel.speedometerScript->Owner());
     WinnerButtons(dialog, panel);
     FreedGhost(dialog, goal);
+
+    // Until the card shows, a stray touch must not land on a button that costs a life.
+    auto& shield = root.AddChild("Shield").Stretch().Add<engine::Control>();
+    WhileShown(root, [&shield](float seconds) { shield.takesTouches = seconds < kCardAt; });
     return panel;
 }
 
