@@ -1,4 +1,6 @@
 #include "game/menus/main_menu.h"
+#include "game/core/analytics.h"
+#include "game/levels/analytics_button_event.h"
 
 #include "scenes/background.h"
 #include "scenes/debug_menus.h"
@@ -37,6 +39,14 @@ Object& InPlaceOf(Object& screen, const kit::PagePanel& page) {
     return page.root;
 }
 
+/// The menu's handlers send no events of their own.
+engine::Button& Counted(engine::Button& button, const std::string& name) {
+    auto& counter = button.Owner().Add<game::AnalyticsButtonEvent>();
+    button.onClick.Attach(
+        Bind(counter, &game::AnalyticsButtonEvent::SetButtonEvent, game::Underscored(name) + "_mainmenu"));
+    return button;
+}
+
 void AddPlayButton(Object& screen, MainMenuUIManager& ui) {
     constexpr engine::Vec2 kSize{640, 210};
     constexpr float kTextSize = 100;
@@ -44,7 +54,9 @@ void AddPlayButton(Object& screen, MainMenuUIManager& ui) {
     Object& glow =
         kit::Picture(stand, "ui/glow", anchor::kCenter, {}, {1080, 540}, kit::kAmber.WithAlpha(0.4f)).Owner();
     kit::Loop(glow, 2.4f, [](Object& object, float t) { object.look.tint.a = 0.7f + 0.3f * kit::Wave(t); });
-    kit::Button(stand, {"Play", kit::Primary, Bind(ui, &MainMenuUIManager::MainMenuPlayButton), "play"}, kTextSize)
+    Counted(
+        kit::Button(stand, {"Play", kit::Primary, Bind(ui, &MainMenuUIManager::MainMenuPlayButton), "play"}, kTextSize),
+        "Play")
         .Owner()
         .Stretch();
     kit::PopIn(stand, 0.16f);
@@ -57,7 +69,8 @@ void AddDock(Object& screen, MainMenuUIManager& ui) {
     Object& dock = kit::Box(screen, "Dock", kit::kGlassBox).Place(anchor::kBottom, {0, 290}, {1032, 250});
     float x = -2 * kStride;
     const auto add = [&](const char* name, const char* label, const char* icon, void (MainMenuUIManager::*handler)()) {
-        kit::IconButton(dock, {name, kit::Quiet, Bind(ui, handler), icon}, anchor::kCenter, {x, 25}, kButton);
+        Counted(kit::IconButton(dock, {name, kit::Quiet, Bind(ui, handler), icon}, anchor::kCenter, {x, 25}, kButton),
+                name);
         kit::Label(dock, "Caption", label, kLabel).Owner().Place(anchor::kCenter, {x, -80}, {kStride, 50});
         x += kStride;
     };
