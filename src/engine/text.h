@@ -36,7 +36,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    const TextStyle& Style() const { return _style; }
     void SetColor(Color color) { _style.color = color; }
 
     std::optional<Link> LinkAt(Vec2 screenPoint);

@@ -23,11 +23,11 @@ int DrawOrder(const engine::Object* object) {
     return canvas ? canvas->Order() : 0;
 }
 
+}  // namespace
+
 bool IsWithin(const engine::Object* object, const engine::Object* ancestor) {
     return object && (object == ancestor || IsWithin(object->Parent(), ancestor));
 }
-
-}  // namespace
 
 std::filesystem::path AssetsFolder() {
     return MIRE_ASSETS_DIR;
@@ -103,11 +103,8 @@ std::string Rig::TextOf(std::string_view path) const {
 }
 
 bool Rig::SeesText(std::string_view text) const {
-    const auto holds = [text](const engine::Object& root) {
-        return std::ranges::any_of(root.GetAllInChildren<engine::Text>(),
-                                   [text](const engine::Text* each) { return each->GetText() == text; });
-    };
-    return holds(_app->stage.SceneRoot()) || holds(_app->stage.PersistentRoot());
+    return std::ranges::any_of(All<engine::Text>(),
+                               [text](const engine::Text* each) { return each->GetText() == text; });
 }
 
 std::string Rig::Toast() const {

@@ -19,6 +19,9 @@ namespace support {
 /// The folder that the build gathers the art, levels, fonts and sounds in.
 std::filesystem::path AssetsFolder();
 
+/// Whether the object is the ancestor or lies below it.
+bool IsWithin(const engine::Object* object, const engine::Object* ancestor);
+
 /// Runs an app headless on a virtual clock and scripted services, and works it as a player would.
 ///
 /// Objects are named by path: "ConfirmRestart/Restart" is an object "Restart" anywhere below one named
@@ -51,6 +54,13 @@ public:
     engine::Object* Find(std::string_view path) const;
     engine::Object& Require(std::string_view path) const;
     bool Sees(std::string_view path) const { return Find(path) != nullptr; }
+    /// Every `T` on an active object.
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> all = _app->stage.SceneRoot().GetAllInChildren<T>();
+        for (T* each : _app->stage.PersistentRoot().GetAllInChildren<T>()) all.push_back(each);
+        return all;
+    }
     /// The first text on or below the object.
     std::string TextOf(std::string_view path) const;
     /// Whether any text on an active object is exactly this one.

@@ -167,9 +167,7 @@ private:
     }
 
     void TapAnyControl() {
-        std::vector<engine::Control*> controls = App().stage.SceneRoot().GetAllInChildren<engine::Control>();
-        for (auto* control : App().stage.PersistentRoot().GetAllInChildren<engine::Control>())
-            controls.push_back(control);
+        std::vector<engine::Control*> controls = All<engine::Control>();
         while (!controls.empty()) {
             std::swap(controls[_dice.Index(controls.size())], controls.back());
             const engine::Object& object = controls.back()->Owner();

@@ -15,19 +15,8 @@ using support::Player;
 /// Large enough for the strokes of small letters to cover whole pixels.
 constexpr int kWidth = 720;
 
-template <class T>
-std::vector<T*> AllShown(const Player& player) {
-    std::vector<T*> all = player.App().stage.SceneRoot().GetAllInChildren<T>();
-    for (T* each : player.App().stage.PersistentRoot().GetAllInChildren<T>()) all.push_back(each);
-    return all;
-}
-
 std::string PathOf(const Object& object) {
     return (object.Parent() ? PathOf(*object.Parent()) + "/" : "") + object.Name();
-}
-
-bool IsWithin(const Object* object, const Object* ancestor) {
-    return object && (object == ancestor || IsWithin(object->Parent(), ancestor));
 }
 
 engine::Rect OnScreen(const Object& object) {
@@ -43,7 +32,7 @@ bool IsMeantToBeRead(const Player& player, const Object& text) {
         if (!window.Contains(rect.min) || !window.Contains(rect.max)) return false;
     }
     const Object* front = player.App().input.HitTest(rect.Center());
-    return !front || IsWithin(&text, front);
+    return !front || support::IsWithin(&text, front);
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -92,13 +81,13 @@ void ExpectContrast(Player& player, const std::vector<Text*>& texts) {
 TEST(EveryScreen, HasControlsLargeEnoughAndTextThatCanBeRead) {
     screens::Tour([](const std::string& name, Player& player) {
         SCOPED_TRACE(name);
-        for (const engine::Control* control : AllShown<engine::Control>(player)) {
+        for (const engine::Control* control : player.All<engine::Control>()) {
             const engine::Vec2 size = control->Owner().Size();
             if (control->takesTouches) {
                 EXPECT_GE(std::min(size.x, size.y), 110) << PathOf(control->Owner());
             }
         }
-        std::vector<Text*> texts = AllShown<Text>(player);
+        std::vector<Text*> texts = player.All<Text>();
         std::erase_if(texts,
                       [&](Text* text) { return text->GetText().empty() || !IsMeantToBeRead(player, text->Owner()); });
         for (Text* text : texts) EXPECT_GE(text->FittedSize(), 28) << PathOf(text->Owner());

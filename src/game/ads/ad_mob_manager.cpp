@@ -11,10 +11,6 @@
 namespace game {
 namespace {
 
-void Report(std::string_view message) {
-    CustomFirebaseAnalytics::RecordCrashlyticsException(message);
-}
-
 void ReportAdError(std::string_view what, std::string_view error, const AdUnit& adUnit, ErrorOrigin origin) {
     Report(fmt::format("Rewarded ad {} with error : {} for Placement Id: {}, while {}ing", what, error,
                        adUnit.PlacementId, NameOf(origin)));

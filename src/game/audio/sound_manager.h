@@ -101,4 +101,8 @@ private:
     std::optional<std::size_t> _dragReleaseSoundIndex;
 };
 
+inline void PlayButtonSound(ButtonSoundEffect effect = ButtonSoundEffect::ButtonSFX) {
+    SoundManager::Instance()->PlayButtonSoundEffect(effect);
+}
+
 }  // namespace game

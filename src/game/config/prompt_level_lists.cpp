@@ -42,8 +42,8 @@ constexpr Source kNotifications{
     .saveReport = "Exception Occured in NotificationConfigLevelDataManager Class",
 };
 
-void Report(std::string_view message, const std::exception& error) {
-    CustomFirebaseAnalytics::RecordCrashlyticsException(std::string(message) + error.what());
+void ReportWithCause(std::string_view message, const std::exception& error) {
+    Report(std::string(message) + error.what());
 }
 
 template <class Document>
@@ -52,7 +52,7 @@ void Load(const Source& source, Document& document) {
     try {
         stored = json::Read<Document>(engine::Platform().preferences.GetString(source.key, source.builtInText));
     } catch (const json::Error& error) {
-        Report(source.parseReport, error);
+        ReportWithCause(source.parseReport, error);
     }
     document = stored.value_or(Document{std::vector(source.lastResort.begin(), source.lastResort.end())});
 }
@@ -64,7 +64,7 @@ void Save(const Source& source, std::string_view text, Document& document) {
         engine::Platform().preferences.Flush();
         Load(source, document);
     } catch (const std::exception& error) {
-        Report(source.saveReport, error);
+        ReportWithCause(source.saveReport, error);
     }
 }
 

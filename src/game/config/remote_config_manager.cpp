@@ -49,10 +49,6 @@ constexpr Source kAds{
     .emptySaveReport = "Ads Config Data is null in while saving to prefs. Fetching from Prefs...",
 };
 
-void Report(std::string_view message) {
-    CustomFirebaseAnalytics::RecordCrashlyticsException(message);
-}
-
 template <class Document>
 void Load(const Source& source, std::optional<Document>& document) {
     std::string text = engine::Platform().preferences.GetString(source.key, source.builtInText());

@@ -30,6 +30,11 @@ public:
     static void RecordCrashlyticsException(std::string_view errorMessage);
 };
 
+/// The short way to report an error text.
+inline void Report(std::string_view errorMessage) {
+    CustomFirebaseAnalytics::RecordCrashlyticsException(errorMessage);
+}
+
 /// Runs an operation whose failure must not reach its caller: what it throws is reported.
 template <class Operation>
 void ReportFailure(Operation&& operation) {

@@ -80,8 +80,7 @@ void InventoryManager::SelectItem(const SharedItem& item) {
     } else if (item->State == ItemState::INUSE) {
         ULogger::Log("Already In Use...");
     } else {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Invalid item state, while selecting item {}...", item->Id));
+        Report(fmt::format("Invalid item state, while selecting item {}...", item->Id));
     }
 }
 

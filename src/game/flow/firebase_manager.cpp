@@ -55,10 +55,9 @@ void FirebaseManager::FetchComplete(const platform::FetchResult& fetch) {
         return;
     }
     SetIsRemoteConfigFetched(false);
-    CustomFirebaseAnalytics::RecordCrashlyticsException(
-        fetch.completed ? "FetchComplete was unsuccessful\nLastFetchStatus: Failure, "
-                          "Using previously fetched data or the Default data."
-                        : "Retrieval hasn't finished. Fetch failed...");
+    Report(fetch.completed ? "FetchComplete was unsuccessful\nLastFetchStatus: Failure, "
+                             "Using previously fetched data or the Default data."
+                           : "Retrieval hasn't finished. Fetch failed...");
 }
 
 void FirebaseManager::StoreActivatedValues(platform::Clock::Moment fetchTime) {

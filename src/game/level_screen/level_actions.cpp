@@ -11,10 +11,6 @@
 
 namespace game {
 
-void PlayButtonSound(ButtonSoundEffect effect) {
-    SoundManager::Instance()->PlayButtonSoundEffect(effect);
-}
-
 int CurrentLevelNumber() {
     return LevelConfigManager::Instance().LevelNum;
 }

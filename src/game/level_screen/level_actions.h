@@ -7,8 +7,6 @@
 // The steps that the level screen's panels have in common.
 namespace game {
 
-void PlayButtonSound(ButtonSoundEffect effect = ButtonSoundEffect::ButtonSFX);
-
 int CurrentLevelNumber();
 std::string CurrentLevelId();
 bool IsLastLevel();

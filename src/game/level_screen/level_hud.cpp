@@ -64,9 +64,7 @@ void BounceCountIntroHandler::OnFirstFrame() {
 }
 
 bool BounceCountIntroHandler::IsTutorialActive() const {
-    const engine::Object* sceneRoot = &Owner();
-    while (sceneRoot->Parent()) sceneRoot = sceneRoot->Parent();
-    return !sceneRoot->GetAllInChildren<TutorialManager>().empty();
+    return engine::App::Current().stage.FindRunning<TutorialManager>() != nullptr;
 }
 
 void BounceCountIntroHandler::ShowBounceIntroIfNeeded() {

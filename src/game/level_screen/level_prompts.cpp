@@ -30,8 +30,8 @@ void GooglePlayGameAuthInitializer::Authenticate() {
         VedezavAuthenticationManager::Instance().ManualAuthenticationSignInbutton(
             {}, engine::Bind(*gameUIManager, &GameUIManager::DisablePausePanel));
     } catch (const engine::NullReference& error) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(fmt::format(
-            "Null Reference Exception Occured in Authenticate() of GoogleAuthInitializer class{}", error.what()));
+        Report(fmt::format("Null Reference Exception Occured in Authenticate() of GoogleAuthInitializer class{}",
+                           error.what()));
     }
 }
 
@@ -67,8 +67,7 @@ void MobileNotificationProvider::RequestNotificationPermission() {
             if (askingScreen) askingScreen->DisablePausePanel();
         });
     } catch (const std::exception& error) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Exception Occured in MobileNotificationProvider Class{}", error.what()));
+        Report(fmt::format("Exception Occured in MobileNotificationProvider Class{}", error.what()));
     }
 }
 

@@ -115,8 +115,7 @@ void Speedometer::ShowClaimRewardAd(int finalLevelCoinCount) {
     };
     result.OnError = [hideMeter, unit](const std::string& message, ErrorOrigin origin) {
         hideMeter();
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("{} for Placement Id: {}.while {}ing", message, unit.PlacementId, NameOf(origin)));
+        Report(fmt::format("{} for Placement Id: {}.while {}ing", message, unit.PlacementId, NameOf(origin)));
     };
     ads.ShowRewardedAd(unit, std::move(result));
 }

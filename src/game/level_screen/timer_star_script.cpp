@@ -20,8 +20,7 @@ constexpr float kStarSpacing = 0.33333334f;
 int TimerStarScript::GetCurrentStarsAndStopTimer() {
     _isGameOn = false;
     if (!timerSlider || _starPositions.empty()) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            "Error ocurred while checking Slider value, Slider is null or star positions count is zero.");
+        Report("Error ocurred while checking Slider value, Slider is null or star positions count is zero.");
         return 1;
     }
     const auto firstMissed = std::ranges::upper_bound(_starPositions, timerSlider->Value());

@@ -22,8 +22,7 @@ LevelMapManager::LevelMapManager() {
 void LevelMapManager::InitializeLevelData() {
     const config::Levels remoteLevels = RemoteConfigManager::Instance().GetLevelDictionary();
     if (remoteLevels.empty() || !_levelsSO) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Level Data Dictionary or Level SO is null, Total Levels are {0}", _levelDictionary.size()));
+        Report(fmt::format("Level Data Dictionary or Level SO is null, Total Levels are {0}", _levelDictionary.size()));
         return;
     }
     const LevelsContainerSO& scenes = *_levelsSO;
@@ -42,16 +41,14 @@ void LevelMapManager::InitializeLevelData() {
 
 int LevelMapManager::GetLevelNumber(std::string_view levelId) const {
     if (const auto found = _levelDictionary.find(levelId); found != _levelDictionary.end()) return found->second;
-    CustomFirebaseAnalytics::RecordCrashlyticsException(
-        fmt::format("Cannot find the Level Number for the Level Id {}", levelId));
+    Report(fmt::format("Cannot find the Level Number for the Level Id {}", levelId));
     return 1;
 }
 
 std::string LevelMapManager::GetLevelId(int levelNumber) const {
     const auto found = _reverseLevelDictionary.find(levelNumber);
     if (found != _reverseLevelDictionary.end()) return found->second;
-    CustomFirebaseAnalytics::RecordCrashlyticsException(
-        fmt::format("Cannot find the Level Id for the Level Number {0}", levelNumber));
+    Report(fmt::format("Cannot find the Level Id for the Level Number {0}", levelNumber));
     return Constants::LevelIds::AA;
 }
 

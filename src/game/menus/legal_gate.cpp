@@ -49,15 +49,14 @@ void PrivacyPolicyPanel::SetPrivacyPolicyBottomText() const {
         bottomText->SetText(
             fmt::format(kSentence, link(urls.TermsAndConditionsUrl, kTerms), link(urls.PrivacyPolicyUrl, kPrivacy)));
     } catch (const std::exception& error) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Error setting Privacy Policy Panel bottom text: {}", error.what()));
+        Report(fmt::format("Error setting Privacy Policy Panel bottom text: {}", error.what()));
         if (bottomText) bottomText->SetText(fmt::format(kSentence, kTerms, kPrivacy));
     }
 }
 
 void ToggleSyncManager::CloseButton() const {
     Owner().SetActive(false);
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
 }
 
 void ToggleSyncManager::OnFirstFrame() {
@@ -93,7 +92,7 @@ void ToggleSyncManager::OnAcceptButtonClicked() const {
 
 void ToggleSyncManager::ShowToast(const std::string& message) {
     ToastController::Instance().ShowToastMessage(message);
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::LockButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::LockButtonSFX);
 }
 
 }  // namespace game

@@ -107,7 +107,7 @@ void LevelSelectionPanel::LevelSelectionPlayButton() const {
 void LevelSelectionPanel::GetMoreLivesPanelGoToShopButton() const {
     PanelManager::ClosePreviousAndSetActive(shopPanel);
     ScrollViewObject::ScrollToButtonPosition(shopPanel->GetInChildren<engine::ScrollView>(), livesShopStartObject);
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
 }
 
 void LevelSelectionButton::InitializeLevelButton(int levelNum) {
@@ -136,7 +136,7 @@ void LevelSelectionButton::OnLevelButtonPressed(int levelNum, const std::string&
     } else if (IsThisLevelUnlocked(levelNum)) {
         PayAndEnterLevel(levelId);
     } else {
-        SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::LockButtonSFX);
+        PlayButtonSound(ButtonSoundEffect::LockButtonSFX);
     }
 }
 
@@ -156,7 +156,7 @@ void LevelSelectionBackButton::CheckBackButtonPress() const {
 }
 
 void LevelSelectionBackButton::LevelSelectionPanelBackButton() const {
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
     engine::App::Current().scenes.Load(Constants::SceneNames::MAIN_MENU_SCENE_NAME);
 }
 

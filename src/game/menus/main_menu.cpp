@@ -16,20 +16,16 @@ namespace {
 
 using enum ButtonSoundEffect;
 
-void Play(ButtonSoundEffect effect) {
-    SoundManager::Instance()->PlayButtonSoundEffect(effect);
-}
-
 /// Offline, the gate shows its panel and the menu sounds a refusal.
 bool PassGate() {
     const bool online = SceneTransitionManager::Instance()->HasInternetConnection();
-    if (!online) Play(ExitButtonSFX);
+    if (!online) PlayButtonSound(ExitButtonSFX);
     return online;
 }
 
 void OpenPanel(const engine::Ref<engine::Object>& panel) {
     PanelManager::SetActive(panel);
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 bool IsSignedIn() {
@@ -38,7 +34,7 @@ bool IsSignedIn() {
 
 void SignInThen(std::function<void()> onSuccess) {
     VedezavAuthenticationManager::Instance().ManualAuthenticationSignInbutton(std::move(onSuccess), {});
-    Play(ExitButtonSFX);
+    PlayButtonSound(ExitButtonSFX);
 }
 
 void ShowAchievements() {
@@ -58,7 +54,7 @@ void MainMenuUIManager::OnFirstFrame() {
 
 void MainMenuUIManager::MainMenuPlayButton() {
     if (!PassGate() || !EnergyManager::Instance().HasEnergy()) return;
-    Play(ButtonSFX);
+    PlayButtonSound();
     SceneTransitionManager::Instance()->LoadScene(Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME);
 }
 
@@ -74,13 +70,13 @@ void MainMenuUIManager::MainMenuShopButton() {
     if (!PassGate()) return;
     PanelManager::SetActive(shopPanel);
     ScrollViewObject::ScrollToButtonPosition(scrollRect);
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void MainMenuUIManager::MainmenuAchievementsButton() {
     if (!PassGate()) return;
     if (!IsSignedIn()) return SignInThen(ShowAchievements);
-    Play(ButtonSFX);
+    PlayButtonSound();
     ShowAchievements();
 }
 
@@ -111,44 +107,44 @@ void MainMenuUIManager::GetMoreLivesPanelGoToShopButton() {
 void MainMenuUIManager::GoToShop(const engine::Ref<engine::Object>& startObject) {
     PanelManager::ClosePreviousAndSetActive(shopPanel);
     ScrollViewObject::ScrollToButtonPosition(scrollRect, startObject);
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void MainMenuBackButton::CheckBackButtonPress() {
     if (!BackPressedOnline()) return;
     if (PanelManager::IsAnyPanelActive()) return PanelManager::CloseActivePanel();
     PanelManager::SetActive(_confirmQuitPanel);
-    Play(ExitButtonSFX);
+    PlayButtonSound(ExitButtonSFX);
 }
 
 void ConfirmQuitPanel::ConfirmQuitPanelYesButton() {
-    Play(ExitButtonSFX);
+    PlayButtonSound(ExitButtonSFX);
     engine::App::Current().RequestQuit();
 }
 
 void ConfirmQuitPanel::ConfirmQuitPanelCancelButton() {
     PanelManager::CloseActivePanel();
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void LeaderboardPanel::LeaderboardPanelStarCountButton() {
     GoogleLeaderboardManager::Instance().ShowStarCountLeaderboard();
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void LeaderboardPanel::LeaderboardPanelEnergyConsumedButton() {
     GoogleLeaderboardManager::Instance().ShowEnergyConsumedLeaderboard();
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void LeaderboardPanel::LeaderboardPanelBounceCountButton() {
     GoogleLeaderboardManager::Instance().ShowBounceCountLeaderboard();
-    Play(ButtonSFX);
+    PlayButtonSound();
 }
 
 void LeaderboardPanel::LeaderboardPanelExitButton() {
     PanelManager::CloseActivePanel();
-    Play(ExitButtonSFX);
+    PlayButtonSound(ExitButtonSFX);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 void MainMenuHUDButtons::OpenShopAt(const engine::Ref<engine::Object>& startObject) const {
     PanelManager::ClosePreviousAndSetActive(shopPanel);
     ScrollViewObject::ScrollToButtonPosition(scrollRect, startObject);
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
 }
 
 void MainMenuHUDUI::OnEnable() {

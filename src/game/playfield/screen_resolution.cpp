@@ -24,7 +24,7 @@ std::string PointText(Vec2 point) {
 void ScreenResolution::AdjustObjectsToScreenResolution() {
     const engine::Camera* camera = engine::App::Current().stage.MainCamera();
     if (!camera) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException("Camera not found while Adjusting Screen Resolution.");
+        Report("Camera not found while Adjusting Screen Resolution.");
         return;
     }
     const engine::Rect safeArea = engine::Platform().device.Info().safeArea;

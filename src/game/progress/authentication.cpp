@@ -31,7 +31,7 @@ void VedezavAuthenticationManager::ManualAuthenticationSignInbutton(Action onAut
             engine::App::Current().StartRoutine(Instance().FinishSignIn(status, onSuccess, onAnswered));
         });
     } catch (const std::exception& exception) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
+        Report(
             fmt::format("Google Play Games Authentication Failed while attempting Manual Authentication in "
                         "VedezavAuthenticationManager: {0}.",
                         exception.what()));
@@ -46,7 +46,7 @@ engine::Routine VedezavAuthenticationManager::IsPendingAchievementsReportedToGoo
             co_await GameProgressManager::Instance().ReportPendingAchievementsAsync(type, reporter);
         }
     } catch (const std::exception& exception) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(fmt::format(
+        Report(fmt::format(
             "Exception Occured in IsPendingAchievementsReportedToGoogle() in VedezavAuthenticationManager Class : {}",
             exception.what()));
     }
@@ -66,13 +66,12 @@ engine::Routine VedezavAuthenticationManager::FinishSignIn(platform::SignInStatu
             ULogger::Log("Login with Google Play games successful.");
             break;
         case platform::SignInStatus::InternalError:
-            CustomFirebaseAnalytics::RecordCrashlyticsException(
+            Report(
                 "Google Play Games Authentication Failed due to internal Error while attempting Manual "
                 "Authentication.");
             break;
         case platform::SignInStatus::Canceled:
-            CustomFirebaseAnalytics::RecordCrashlyticsException(
-                "Google Play Games Authentication Failed User Cancelled Manual Authentication.");
+            Report("Google Play Games Authentication Failed User Cancelled Manual Authentication.");
             break;
     }
     if (onAnswered) onAnswered();

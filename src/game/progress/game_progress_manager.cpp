@@ -20,10 +20,6 @@ using namespace progress;
 
 constexpr auto kPrefsKey = Constants::PrefsKey::ALLGameDataKeys::ALL_GAME_PROGRESS_DATA_KEY;
 
-void Report(std::string_view message) {
-    CustomFirebaseAnalytics::RecordCrashlyticsException(message);
-}
-
 /// Where the list of an achievement type is, and what reports call it.
 struct ListInfo {
     const char* name;

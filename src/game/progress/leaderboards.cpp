@@ -129,7 +129,7 @@ void TotalHitBounceCountManager::UpdateLeaderboardWithBounceCount() {
         ULogger::Log(fmt::format("Updating LeaderBoard with Bounce Count : {}", total));
         Push(total, built_in::kBounceBoard);
     } catch (const std::exception& exception) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
+        Report(
             fmt::format("Exception Occured in UpdateLeaderboardWithBounceCount() in TotalHitBounceCountManager Class : "
                         "Exception : {0} ,  Message : {0} ",
                         exception.what()));

@@ -45,7 +45,7 @@ void ShopAd::Show(int quantity) const {
     AdMobManager& ads = AdMobManager::Instance();
     if (!ads.IsAdLoaded(Unit())) return Load();
     const auto reportError = [this](const std::string& errorMessage, ErrorOrigin errorOrigin) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
+        Report(
             fmt::format("{} for Placement Id: {}.while {}ing", errorMessage, Unit().PlacementId, NameOf(errorOrigin)));
     };
     ads.ShowRewardedAd(Unit(), {[this, quantity] { Reward(quantity); }, reportError});

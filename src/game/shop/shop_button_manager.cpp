@@ -49,14 +49,12 @@ void ShopButtonManager::SetAndUpdateShopDataUI() {
         if (IsShopProduct(*product)) CheckUnlockTypeAndAssignItsFunctionalities(*product);
     } else if (AllProductData().Contains(thisProductId)) {
         ReportNothingToSell();
-        CustomFirebaseAnalytics::RecordCrashlyticsException("Product data is null for the " + Owner().Name() +
-                                                            " button");
+        Report("Product data is null for the " + Owner().Name() + " button");
     }
 }
 
 void ShopButtonManager::ReportNothingToSell() const {
-    CustomFirebaseAnalytics::RecordCrashlyticsException(
-        fmt::format("Can't find product for the button {} and id {}", Owner().Name(), thisProductId));
+    Report(fmt::format("Can't find product for the button {} and id {}", Owner().Name(), thisProductId));
 }
 
 void ShopButtonManager::CheckUnlockTypeAndAssignItsFunctionalities(const ProductData& product) {
@@ -86,7 +84,7 @@ void ShopButtonManager::SetUnlockPriceText(const ProductData& product) const {
 void ShopButtonManager::AddCoinPaymentListener(const ProductData& product) {
     engine::Ref<ShopManager> shop;
     if (!CustomExtensions::TryGetComponentInParent(*this, shop)) {
-        return CustomFirebaseAnalytics::RecordCrashlyticsException("Can't find ShopManager for " + Owner().Name());
+        return Report("Can't find ShopManager for " + Owner().Name());
     }
     buyButton->onClick.Attach([card = engine::Ref(this), shop, product] {
         card->AcknowledgeClick();
@@ -109,8 +107,7 @@ void ShopButtonManager::WatchAd(ShowAd show, std::optional<int> quantity) {
 
 ShopAds* ShopButtonManager::GetShopAdComponent() {
     if (!_shopAds && !CustomExtensions::TryGetComponentInParent(*this, _shopAds)) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Can't find ShopAds for {} and id: {}", Owner().Name(), thisProductId));
+        Report(fmt::format("Can't find ShopAds for {} and id: {}", Owner().Name(), thisProductId));
     }
     return _shopAds.Get();
 }
@@ -120,7 +117,7 @@ void ShopButtonManager::AcknowledgeClick() const {
     CustomFirebaseAnalytics::SetButtonEvent(Events::ITEM_CLICK_SHOP_PANEL, Events::SHOP_ITEM_PARAM_NAME,
                                             Underscored(Owner().Name()), Events::SCENE_PARAM_NAME,
                                             Squeezed(ActiveSceneName()));
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
 }
 
 void ShopButtonManager::DisableButtonListener() const {

@@ -20,8 +20,7 @@ constexpr int kDefaultPrice = 599;
 
 void ReportPurchaseError(std::string_view message, std::optional<config::ProductType> type) {
     const char* typeName = type ? JsonNames(*type).at(static_cast<std::size_t>(*type)) : "";
-    CustomFirebaseAnalytics::RecordCrashlyticsException(
-        fmt::format("{} for item type: {}. Due to ERROR", message, typeName));
+    Report(fmt::format("{} for item type: {}. Due to ERROR", message, typeName));
 }
 
 }  // namespace
@@ -43,11 +42,11 @@ void ShopManager::PurchaseLivesViaCoins(const config::ProductData& productData) 
         EnergyManager::Instance().AddEnergies(lives);
         ULogger::Log("Item Purchased via Coins");
         PanelManager::CloseActivePanel();
-        SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+        PlayButtonSound();
     };
     const auto giveUp = [type = productData.ProductType](std::string_view message, CancelledStatus status) {
         if (status == CancelledStatus::ERROR) return ReportPurchaseError(message, type);
-        SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+        PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
     };
     confirmPurchaseController->ShowConfirmPurchasePanel(price.value_or(kDefaultPrice), {grant, giveUp});
 }
@@ -88,7 +87,7 @@ void ShopPanelExit::ShopPanelBackButton() const {
     if (!InternetConnection::Instance().HasInternetConnection()) return;
     ShowHud(false);
     PanelManager::CloseActivePanel();
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void EnableEnergyAndCoinsPanel::EnableNotEnoughCoinsPanel() const {
 
 void GetMoreLivesPanel::GetMoreLivesPanelCancelButton() const {
     PanelManager::CloseActivePanel();
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
 }
 
 void GetMoreLivesPanelUI::OnEnable() {
@@ -58,7 +58,7 @@ void GetMoreLivesPanelUI::SetUpAdCard() {
     const config::ProductData* product = products.Find(adEnergiesProductId);
     if (!product && products.Contains(adEnergiesProductId)) {
         adEnergiesQuantityText->SetText("");
-        CustomFirebaseAnalytics::RecordCrashlyticsException("Product data is null for " + adEnergiesProductId);
+        Report("Product data is null for " + adEnergiesProductId);
     }
     if (!product || !IsShopProduct(*product)) return;
     adEnergiesQuantityText->SetText(CountText(BenefitCount(*product)));
@@ -71,7 +71,7 @@ void GetMoreLivesPanelUI::WatchAd(std::optional<int> lives) {
     CustomFirebaseAnalytics::SetButtonEvent(Events::ITEM_CLICK_NOT_ENOUGH_ENERGY_PANEL,
                                             Events::NOT_ENOUGH_ENERGY_ITEM_PARAM_NAME, Underscored(Owner().Name()),
                                             Events::SCENE_PARAM_NAME, Squeezed(ActiveSceneName()));
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
     if (!lives) return;
     shopAdsScript->ShowEnergiesAd(*lives);
     ULogger::Log("Ad watching before Ienumeration....");
@@ -90,12 +90,12 @@ void NotEnoughCoinsPanel::OnEnable() {
 }
 
 void NotEnoughCoinsPanel::NotEnoughCoinsPanelCancelButton() const {
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
     PanelManager::CloseActivePanel();
 }
 
 void NotEnoughCoinsPanel::NotEnoughCoinsPanelShopButton() const {
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
     PanelManager::ClosePreviousAndSetActive(shopPanel);
 }
 

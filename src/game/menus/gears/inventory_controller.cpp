@@ -65,7 +65,7 @@ void InventoryController::SelectItem(const SharedItem& item) const {
 void GearsPanelExit::GearsPanelBackButton() {
     if (!InternetConnection::Instance().HasInternetConnection()) return;
     PanelManager::CloseActivePanel();
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ExitButtonSFX);
+    PlayButtonSound(ButtonSoundEffect::ExitButtonSFX);
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ void ItemButton::InitializeButton(SharedItem item, InventoryController& inventor
 
 void ItemButton::UpdateUI() const {
     if (!_itemButtonUI) {
-        return CustomFirebaseAnalytics::RecordCrashlyticsException(
+        return Report(
             fmt::format("Item Button UI is null when button UI of button Id {} is trying to update", _thisItem->Id));
     }
     _itemButtonUI->RefreshButtonUI(*_thisItem);
@@ -44,7 +44,7 @@ void ItemButton::UpdateUI() const {
 void ItemButton::OnButtonPress() const {
     using Events = Constants::FirebaseAnalyticsEvents;
     if (!_inventoryController) {
-        return CustomFirebaseAnalytics::RecordCrashlyticsException(
+        return Report(
             fmt::format("Item Button or Inventory Controller is null when button Id {} is pressed", _thisItem->Id));
     }
     _inventoryController->SelectItem(_thisItem);

@@ -45,7 +45,7 @@ void TabButtonsParent::OnTabExit(TabButton& /*button*/) {
 }
 
 void TabButtonsParent::OnTabSelected(TabButton& button) {
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
     _selectedTab = button;
     ResetTabs();
     ResetContents();

@@ -37,8 +37,7 @@ void OpenSourceLicensePanel::SetCreditsBottomText() {
     try {
         for (std::size_t i = 0; i < kLines; ++i) credits[i]->SetText(WithMarkup(kCredits[i], _linkHighlightColor));
     } catch (const std::exception& error) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Error setting Credits text: {}, Setting just texts without hyperlink.", error.what()));
+        Report(fmt::format("Error setting Credits text: {}, Setting just texts without hyperlink.", error.what()));
         for (std::size_t i = 0; i < kLines; ++i) {
             if (credits[i]) credits[i]->SetText(kCredits[i].text);
         }
@@ -47,7 +46,7 @@ void OpenSourceLicensePanel::SetCreditsBottomText() {
 
 void OpenSourceLicensePanel::CreditsPanelExitButton() {
     PanelManager::CloseActivePanel();
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
+    PlayButtonSound();
 }
 
 }  // namespace game

@@ -21,10 +21,6 @@ platform::Device& Device() {
     return engine::Platform().device;
 }
 
-void Click() {
-    SoundManager::Instance()->PlayButtonSoundEffect(ButtonSoundEffect::ButtonSFX);
-}
-
 }  // namespace
 
 void SettingsPanel::InitializeSettingsUI() {
@@ -36,8 +32,7 @@ void SettingsPanel::InitializeSettingsUI() {
     vibrationToggleSwitch->SetIsSwitchOnSilently(VibrationManager::Instance()->IsVibrationOn);
     if (!VibrationManager::Instance()->IsDeviceVibrationSupported) {
         VibrationButtonObject->SetActive(false);
-        CustomFirebaseAnalytics::RecordCrashlyticsException(
-            fmt::format("Vibration is not supported on this device {}.", Device().Info().name));
+        Report(fmt::format("Vibration is not supported on this device {}.", Device().Info().name));
     }
     SettingsPanelVersionSetter();
 }
@@ -66,14 +61,14 @@ void SettingsPanel::ShowVibrationState() {
 
 void SettingsPanel::SettingsPanelExitButton() {
     PanelManager::CloseActivePanel();
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelMusicToggleButton() {
     MusicManager::Instance()->ToggleMusic();
     musicSlider->SetValueSilently(MusicManager::Instance()->GetMusicVolume());
     ShowMusicState();
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelMusicVolumeSlider(float volume) {
@@ -85,7 +80,7 @@ void SettingsPanel::SettingsPanelSoundToggleButton() {
     SoundManager::Instance()->ToggleSound();
     soundSlider->SetValueSilently(SoundManager::Instance()->GetSoundVolume());
     ShowSoundState();
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelSoundVolumeSlider(float volume) {
@@ -99,7 +94,7 @@ void SettingsPanel::SettingsPanelVibrationToggleButton() {
     ShowVibrationState();
     vibrationToggleSwitch->SetIsSwitchOnSilently(vibration.IsVibrationOn);
     vibration.PlayVibration();
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelVibrationToggleSliderSwitch(bool vibrationBool) {
@@ -107,25 +102,25 @@ void SettingsPanel::SettingsPanelVibrationToggleSliderSwitch(bool vibrationBool)
     vibration.ToggleVibration(vibrationBool);
     ShowVibrationState();
     vibration.PlayVibration();
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelChangeLanguageButton() {
-    Click();
+    PlayButtonSound();
 }
 
 void SettingsPanel::SettingsPanelShareThisGameButton() {
-    Click();
+    PlayButtonSound();
     ShareAppManager::Instance().ShareThisGame();
 }
 
 void SettingsPanel::SettingsPanelFeedbackButton() {
-    Click();
+    PlayButtonSound();
     FeedbackManager::Instance().ShowFeedbackComposeMail();
 }
 
 void SettingsPanel::SettingsPanelRateUsOnStoreButton() {
-    Click();
+    PlayButtonSound();
     switch (Device().Info().kind) {
         case platform::DeviceKind::Android:
             Device().OpenUrl(RemoteConfigManager::Instance().GetSettingsUrl().RateUsUrl.value_or(""));
@@ -134,30 +129,29 @@ void SettingsPanel::SettingsPanelRateUsOnStoreButton() {
             Device().OpenUrl(kIPhoneStorePage);
             break;
         case platform::DeviceKind::Other:
-            CustomFirebaseAnalytics::RecordCrashlyticsException(
-                "This device is not supported to open this URL, Device name: " + Device().Info().name);
+            Report("This device is not supported to open this URL, Device name: " + Device().Info().name);
             break;
     }
 }
 
 void SettingsPanel::SettingsPanelSocialMediaButton() {
-    Click();
+    PlayButtonSound();
     Device().OpenUrl(RemoteConfigManager::Instance().GetSettingsUrl().SocialMediaUrl.value_or(""));
 }
 
 void SettingsPanel::SettingsPanelPrivacyPolicyButton() {
-    Click();
+    PlayButtonSound();
     Device().OpenUrl(RemoteConfigManager::Instance().GetSettingsUrl().PrivacyPolicyUrl.value_or(""));
 }
 
 void SettingsPanel::SettingsPanelTermsAndConditionsButton() {
-    Click();
+    PlayButtonSound();
     Device().OpenUrl(RemoteConfigManager::Instance().GetSettingsUrl().TermsAndConditionsUrl.value_or(""));
 }
 
 void SettingsPanel::SettingsPanelOpenSourceLicenseButton() {
     PanelManager::SetActive(openSourceLicensePanel->Owner());
-    Click();
+    PlayButtonSound();
 }
 
 }  // namespace game

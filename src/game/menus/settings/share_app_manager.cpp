@@ -13,14 +13,14 @@ void ShareAppManager::ShareThisGame() const {
             try {
                 device.ShareText("Share via", GetShareMessageWithLink());
             } catch (const std::exception& error) {
-                CustomFirebaseAnalytics::RecordCrashlyticsException(std::string("Error sharing app: ") + error.what());
+                Report(std::string("Error sharing app: ") + error.what());
             }
             break;
         case platform::DeviceKind::IPhone:
             ULogger::LogWarning("Sharing is not supported on iOS.");
             break;
         case platform::DeviceKind::Other:
-            CustomFirebaseAnalytics::RecordCrashlyticsException("Sharing is not supported on this platform.");
+            Report("Sharing is not supported on this platform.");
             break;
     }
 }

@@ -55,7 +55,7 @@ engine::Routine GhostAnimationController::ResetToDefaultState() {
 
 void GhostAnimationController::ShowCurrentState() {
     if (!_spriteRenderer || _ghostSprites.size() < kMoods.size() || _currentState.empty()) {
-        CustomFirebaseAnalytics::RecordCrashlyticsException("Error occurred while updating sprite state.");
+        Report("Error occurred while updating sprite state.");
         return;
     }
     const auto index = static_cast<std::size_t>(std::ranges::find(kMoods, _currentState) - kMoods.begin());
