@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "levels/check.h"
+#include "levels/solve.h"
 
 namespace scenes {
 namespace {
@@ -65,6 +66,17 @@ TEST(LevelCheck, FindsEachKindOfFault) {
                           {"kind": "border", "from": [0.4, 2], "to": [3.6, 2]})",
                        {90}),
                 Contains(HasSubstr("narrower")));
+}
+
+TEST(LevelSolver, KeepsAWindowAcrossZeroDegreesWholeAndChoosesTheOneAskedFor) {
+    const auto level = authoring::Level::FromText(1, R"({"idea": "Test.", "ghost": [-1.5, 0], "goal": [2, 0]})");
+    const auto sweep =
+        authoring::SweepDirections(level, kFullPull, 1, 2, authoring::Bench::Patience::WhileThreeStarsArePossible, 2);
+    const auto widest = authoring::ChooseSolution(level, {sweep}, std::nullopt).window.value();
+    EXPECT_EQ(widest.middle.degrees, 0);
+    EXPECT_EQ(widest.widthDegrees, 24) << "the lantern is caught within asin(0.76 / 3.5) = 12.5° to either side";
+    const auto banked = authoring::ChooseSolution(level, {sweep}, 180).window.value();
+    EXPECT_THAT(banked.outcome.touched, testing::ElementsAre("Wall"));
 }
 
 }  // namespace

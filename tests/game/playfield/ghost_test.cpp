@@ -173,6 +173,18 @@ TEST(Attempt, IsWonAtTheLanternWithNoLossToFollow) {
     EXPECT_FALSE(level.Sees("GameOver"));
 }
 
+TEST(Attempt, StaysLostWhenAFieldDragsTheSpentGhostIntoTheLantern) {
+    InLevel level(R"({"kind": "gravity", "at": [-2.8, 5], "radius": 2, "force": "inward", "intensity": 30},
+                     {"kind": "brick", "at": [-2.46, 4.39], "size": 0.3, "angle": 119})");
+    game::BounceCountSO::Instance().SetBounceCount(0);
+    const Vec2 lantern = level.Require("Goal").WorldPosition();
+    level.Shoot(lantern.Degrees());
+    ASSERT_TRUE(level.WaitUntil([&] { return (level.Position() - lantern).Length() < 0.7f; }));
+    level.Wait(3);
+    EXPECT_TRUE(level.Sees("GameOver"));
+    EXPECT_EQ(level.Stars(1), 0);
+}
+
 TEST(Playfield, FitsTheSafeAreaAndItsWallGoesWithIt) {
     InLevel level("", {}, [](support::Player& player) { player.device.info.safeArea = {{0, 150}, {720, 1500}}; });
     EXPECT_THAT(level.Require("Playfield").scale, IsNear(Vec2{0.9f, 0.9f}, 1e-4));

@@ -88,6 +88,19 @@ TEST(Gravity, PullsOrPushesEvenlyAndCostsNothing) {
     }
 }
 
+TEST(Gravity, BendsAShotAlikeAtEveryFrameRate) {
+    std::vector<Vec2> velocities;
+    for (const double rate : {30, 60, 144}) {
+        InLevel level(R"({"kind": "gravity", "at": [1.3, 2.5], "radius": 1.5, "force": "inward", "intensity": 5})");
+        level.framesPerSecond = rate;
+        level.Shoot(90);
+        ASSERT_TRUE(level.AwaitBounce());
+        velocities.push_back(level.Velocity());
+    }
+    EXPECT_GT(std::abs(velocities.front().x), 1);
+    EXPECT_THAT(velocities, testing::Each(IsNear(velocities.front(), 1e-3)));
+}
+
 TEST(Jelly, SlowsAtEveryStepAndSoundsOnlyWhileTheGhostWadesThrough) {
     InLevel level(R"({"kind": "jelly", "at": [0, 2], "size": [2, 1], "divisor": 1.02})");
     level.Shoot(90);
@@ -127,6 +140,12 @@ TEST(Teleporter, JumpsOnceWithTheSameVelocityAndEndsTheTrail) {
     EXPECT_THAT(level.Position(), IsNear(Vec2{2, -1}, 0.1));
     EXPECT_FALSE(level.Ghost().Require<engine::TrailRenderer>().IsEnabled());
     EXPECT_EQ(InLevel::Bounces(), 0);
+}
+
+TEST(Teleporter, LetsGoOfAGhostThatWinsBeforeTheJump) {
+    InLevel level(R"({"kind": "teleporter", "at": [-2.76, 4.93], "exit": [2, -5]})");
+    level.Shoot(Vec2{-2.8f, 5}.Degrees()).Await("Winner").Wait(1);
+    EXPECT_THAT(level.backend.uncaught, IsEmpty());
 }
 
 TEST(Theme, ColoursThePortalsAndTheLanternsRing) {
