@@ -172,7 +172,7 @@ private:
             std::swap(controls[_dice.Index(controls.size())], controls.back());
             const engine::Object& object = controls.back()->Owner();
             const Vec2 point = object.ToScreen()(object.LocalRect().Center());
-            const bool isPadlocked = object.FindChild("padlock") && object.FindChild("padlock")->IsActive();
+            const bool isPadlocked = object.FindChild("Lock") && object.FindChild("Lock")->IsActive();
             if (App().input.HitTest(point) == &object && (!isPadlocked || _dice.OneIn(20))) {
                 for (int taps = _dice.OneIn(6) ? 2 : 1; taps > 0; --taps) TapAt(point);
                 return;
