@@ -73,12 +73,13 @@ private:
             EXPECT_TRUE(skipped || gotHint || _gainedLives) << "coins went for nothing";
         }
 
-        const bool paused = game::PausePanel::IsShowing() || _player.App().IsPaused();
-        if (paused && _wasPaused) {
+        // A panel may open late in a frame whose time has already passed.
+        const bool panelIsOpen = game::PausePanel::IsShowing();
+        if (_player.App().IsPaused() || (panelIsOpen && _panelWasOpen)) {
             EXPECT_EQ(engine::DeltaTime(), 0) << "time ran while paused";
         }
 
-        _wasPaused = paused;
+        _panelWasOpen = panelIsOpen;
         _coins = coins;
         _urls = _player.device.openedUrls.size();
         _livesSpent = 0;
@@ -92,7 +93,7 @@ private:
     int _livesSpent = 0;
     bool _gainedLives = false;
     bool _levelIsOwed = false;
-    bool _wasPaused = false;
+    bool _panelWasOpen = false;
 };
 
 Save RandomSave(Dice& dice) {
