@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -126,6 +127,12 @@ double Megabytes(const std::string& statusField) {
     return kilobytes / 1024;
 }
 
+/// Steadier than the resident size, which wanders by a few megabytes as the allocator takes and returns pages.
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 /// Two rounds of every level fill the caches; the thousand loads after them must take no more memory.
 void MemoryOverLevelLoads(benchmark::State& state) {
     Player player;
@@ -137,8 +144,10 @@ void MemoryOverLevelLoads(benchmark::State& state) {
     };
     while (loads < 2 * kLevels) loadNext();
     const double before = Megabytes("VmRSS:");
+    const double heapBefore = HeapMegabytes();
     for ([[maybe_unused]] auto iteration : state) loadNext();
-    state.counters["growth_MB"] = Megabytes("VmRSS:") - before;
+    state.counters["heap_growth_MB"] = HeapMegabytes() - heapBefore;
+    state.counters["resident_growth_MB"] = Megabytes("VmRSS:") - before;
     state.counters["peak_MB"] = Megabytes("VmHWM:");
 }
 BENCHMARK(MemoryOverLevelLoads)->Iterations(1000)->Unit(benchmark::kMillisecond);
