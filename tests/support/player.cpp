@@ -107,7 +107,8 @@ Player& Player::ShootSolution() {
     // Pressing, pulling and letting go take a frame each; the half picks the frame nearest to the wait.
     const double grabAt = _sceneStart + solution->wait - 3.5 / framesPerSecond;
     WaitUntil([&] { return App().time.GameTime() >= grabAt; }, solution->wait);
-    return Shoot(solution->degrees, solution->pull);
+    // A ghost that was already in flight may have ended the attempt meanwhile.
+    return Sees("Ghost") ? Shoot(solution->degrees, solution->pull) : *this;
 }
 
 int Player::Stars(int level) const {
