@@ -68,6 +68,7 @@ private:
     std::vector<Sight> Sights() const {
         constexpr float kVital = 1000;
         constexpr float kClearance = 130;
+        constexpr float kSmallThing = 280;
         const Object& frame = *Owner().Parent();
         const Vec2 ghost = PlaceIn(frame, *_ghost);
         const Vec2 pulled = ghost - _aim * kPull;
@@ -80,7 +81,10 @@ private:
         };
         for (const auto* renderer : _world->GetAllInChildren<engine::SpriteRenderer>()) {
             const engine::Transform toFrame = frame.ToScreen().Inverse() * renderer->Owner().ToScreen();
-            sights.push_back({toFrame(Rect::Around({}, renderer->size)).Grown(kit::kGapSmall), 1});
+            const Rect rect = toFrame(Rect::Around({}, renderer->size)).Grown(kit::kGapSmall);
+            // A wall is still seen with a part of it hidden, but a portal or a pusher is not.
+            const bool isSmall = std::max(rect.Size().x, rect.Size().y) < kSmallThing;
+            sights.push_back({rect, isSmall ? 4.f : 1.f});
         }
         return sights;
     }
