@@ -110,7 +110,7 @@ Faults LayoutFaults(Bench& bench, const Level& level) {
     return faults;
 }
 
-Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot) {
+Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot, std::optional<float> knownWindow) {
     Faults faults;
     if (shot.wait < kLeastWait) faults.push_back(fmt::format("the shot waits less than {} s", kLeastWait));
     if (!scenes::kPlayfieldBounds.Contains(level.file.ghost - Vec2::FromDegrees(shot.degrees) * scenes::kFullPull)) {
@@ -121,7 +121,7 @@ Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot) {
             faults.push_back(fmt::format("no three stars at {} frames a second", rate));
         }
     }
-    const float window = WindowDegrees(bench, level, shot);
+    const float window = knownWindow ? *knownWindow : WindowDegrees(bench, level, shot);
     if (const float least = LeastWindowDegrees(level.number); window < least) {
         faults.push_back(fmt::format("the window of {:.1f}° is narrower than {}°", window, least));
     }
@@ -144,7 +144,8 @@ Report Check(Bench& bench, const Level& level) {
         return report;
     }
     const Shot& shot = *file.solution;
-    std::ranges::move(ShotFaults(bench, level, shot), std::back_inserter(report.faults));
+    report.windowDegrees = WindowDegrees(bench, level, shot);
+    std::ranges::move(ShotFaults(bench, level, shot, report.windowDegrees), std::back_inserter(report.faults));
 
     for (const int rate : kFrameRates) {
         Outcome outcome = PlayInGame(level, shot, rate);
@@ -155,7 +156,6 @@ Report Check(Bench& bench, const Level& level) {
         if (rate == kUsualFrameRate) report.solution = std::move(outcome);
     }
 
-    report.windowDegrees = WindowDegrees(bench, level, shot);
     report.straightShotWins =
         bench.Play(level, {(file.goal - file.ghost).Degrees(), scenes::kFullPull, shot.wait}).HasThreeStars();
     report.winningShare = WinningShare(bench, level, shot.wait);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ float WindowDegrees(Bench& bench, const Level& level, const Shot& shot);
 
 /// The rules that a level breaks however it is played.
 std::vector<std::string> LayoutFaults(Bench& bench, const Level& level);
-/// The rules that a shot would break as the level's solution.
-std::vector<std::string> ShotFaults(Bench& bench, const Level& level, const Shot& shot);
+/// The rules that a shot would break as the level's solution. Its window is swept unless it is given.
+std::vector<std::string> ShotFaults(Bench& bench, const Level& level, const Shot& shot,
+                                    std::optional<float> knownWindow = {});
 /// Tests every rule for one level, and replays its solution in the whole game.
 Report Check(Bench& bench, const Level& level);
 /// The rules that these levels break together.
