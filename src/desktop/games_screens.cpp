@@ -66,8 +66,7 @@ void BuildAchievements(Object& canvas, const std::vector<AchievementRow>& rows) 
 
 void BuildLeaderboard(Object& canvas, const GamesEntry& board, std::optional<std::int64_t> score) {
     Object& sheet = style::Sheet(canvas, 1040);
-    style::Badge(sheet, "leaderboard", true).Place(anchor::kTop, {0, -150}, {170, 170});
-    style::Paragraph(sheet, "Title", board.name, style::kTitle, 320, 90);
+    style::Heading(sheet, "leaderboard", board.name);
     style::Paragraph(sheet, "Description", board.description, style::kBody, 400, 60);
     style::Paragraph(sheet, "Score", score ? std::to_string(*score) : "No score yet",
                      {score ? 170.f : 80.f, style::kAccent}, 590, 220);

@@ -40,8 +40,7 @@ void End(const Events& events, bool watched) {
 
 void BuildAd(Object& canvas, const Events& events) {
     Object& sheet = style::Sheet(canvas, 1180);
-    style::Badge(sheet, "ad", true).Place(engine::anchor::kTop, {0, -150}, {170, 170});
-    style::Paragraph(sheet, "Title", "Placeholder ad", style::kTitle, 320, 90);
+    style::Heading(sheet, "ad", "Placeholder ad");
     style::Paragraph(sheet, "Body", "There are no real ads on the desktop.\nYour reward comes in", style::kBody, 450,
                      130);
     auto& seconds = style::Paragraph(sheet, "Countdown", "", {280, style::kAccent}, 720, 350);

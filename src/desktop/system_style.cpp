@@ -60,13 +60,17 @@ void BottomButton(Object& sheet, const Action& action, bool primary, int row) {
 void Ask(const Question& question) {
     const auto build = [question](Object& canvas) {
         Object& sheet = Sheet(canvas, 1020);
-        Badge(sheet, question.icon, true).Place(anchor::kTop, {0, -150}, {170, 170});
-        Paragraph(sheet, "Title", question.title, kTitle, 320, 90);
+        Heading(sheet, question.icon, question.title);
         Paragraph(sheet, "Body", question.body, kBody, 505, 250);
         BottomButton(sheet, {question.accept.name, question.accept.label, AfterClosing(question.accept.run)}, true, 1);
         BottomButton(sheet, {question.refuse.name, question.refuse.label, AfterClosing(question.refuse.run)}, false);
     };
     engine::App::Current().systemScreens.Show({question.name, build, AfterClosing(question.onBack)});
+}
+
+void Heading(Object& sheet, const std::string& icon, std::string title) {
+    Badge(sheet, icon, true).Place(anchor::kTop, {0, -150}, {170, 170});
+    Paragraph(sheet, "Title", std::move(title), kTitle, 320, 90);
 }
 
 }  // namespace desktop::style

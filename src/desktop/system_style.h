@@ -54,4 +54,7 @@ struct Question {
 /// Puts a dialog over the game. The chosen action runs once it has closed.
 void Ask(const Question& question);
 
+/// The badge and the title at the top of a sheet.
+void Heading(engine::Object& sheet, const std::string& icon, std::string title);
+
 }  // namespace desktop::style

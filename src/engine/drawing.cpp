@@ -12,10 +12,6 @@ namespace {
 /// Screen pixels by which a glow or a shadow may reach beyond the rectangle of a list item.
 constexpr float kCullingMargin = 24;
 
-Rect Intersection(const Rect& first, const Rect& second) {
-    return {second.Clamp(first.min), second.Clamp(first.max)};
-}
-
 }  // namespace
 
 Sprite Sprite::Asset(std::string path) {
@@ -82,7 +78,7 @@ void Painter::DrawObject(Object& object, const State& parent) {
     }
 
     if (object.clipsChildren) {
-        state.clip = parent.clip ? Intersection(bounds, *parent.clip) : bounds;
+        state.clip = parent.clip ? parent.clip->Intersection(bounds) : bounds;
         _surface.SetClip(state.clip);
     }
     for (const auto& child : object._children) {

@@ -66,6 +66,8 @@ struct Rect {
     constexpr Vec2 Clamp(Vec2 point) const {
         return {std::max(min.x, std::min(point.x, max.x)), std::max(min.y, std::min(point.y, max.y))};
     }
+    /// Without area if the two don't overlap.
+    constexpr Rect Intersection(const Rect& other) const { return {Clamp(other.min), Clamp(other.max)}; }
     constexpr bool operator==(const Rect&) const = default;
 };
 

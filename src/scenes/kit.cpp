@@ -142,6 +142,23 @@ engine::Button& IconButton(Object& parent, const ButtonSpec& spec, Vec2 anchor, 
     return button;
 }
 
+engine::Button& FillingButton(Object& parent, const ButtonSpec& spec) {
+    engine::Button& button = Button(parent, spec);
+    button.Owner().Stretch();
+    return button;
+}
+
+engine::Image& IconOf(const Object& button, const std::string& icon) {
+    return button.FindChild("Face")->FindChild(icon)->Require<engine::Image>();
+}
+
+Object& HangingGrid(Object& parent, std::string name, const engine::Grid::Layout& layout) {
+    Object& grid = parent.AddChild(std::move(name)).Place(anchor::kTop, {}, {kDialogWidth, 0});
+    grid.pivot = anchor::kTop;
+    grid.Add<engine::Grid>(layout);
+    return grid;
+}
+
 engine::Slider& Bar(Object& parent, std::string name, Vec2 size, engine::Color color) {
     Object& object = parent.AddChild(std::move(name)).Place(anchor::kCenter, {}, size);
     Object& track = Track(object, size, color);
@@ -238,8 +255,6 @@ engine::Button& CloseButton(const DialogPanel& dialog, Action action) {
 
 PagePanel Page(Object& parent, std::string name, std::string title) {
     constexpr float kSide = (engine::Canvas::kSize.x - kDialogWidth) / 2;
-    constexpr float kTitleY = -kHudStrip - kGapSmall - kTouchSize / 2;
-    constexpr float kHeader = kHudStrip + kGapSmall + kTouchSize + kGap;
     Object& root = Cover(parent, std::move(name), kInk.WithAlpha(0.96f));
     Object& safeArea = SafeArea(root);
     engine::Text& heading = Label(safeArea, "Title", std::move(title), kTitle);

@@ -40,6 +40,13 @@ engine::Button& Button(engine::Object& parent, const ButtonSpec& spec, float tex
 /// A square button that shows only its icon. Its children are "Face" and, in that, the icon.
 engine::Button& IconButton(engine::Object& parent, const ButtonSpec& spec, engine::Vec2 anchor, engine::Vec2 offset,
                            float size = kTouchSize);
+/// A button as large as `parent`.
+engine::Button& FillingButton(engine::Object& parent, const ButtonSpec& spec);
+/// The image of a button that was made with this icon.
+engine::Image& IconOf(const engine::Object& button, const std::string& icon);
+
+/// A grid of a dialog's width that hangs from the top of `parent`.
+engine::Object& HangingGrid(engine::Object& parent, std::string name, const engine::Grid::Layout& layout);
 
 /// A bar that fills up to its value. It takes no touches.
 engine::Slider& Bar(engine::Object& parent, std::string name, engine::Vec2 size, engine::Color color);
@@ -92,6 +99,9 @@ struct PagePanel {
 
 /// The height of the strip at the top of a menu that the coin and lives HUD takes.
 constexpr float kHudStrip = 180;
+/// The middle of a page's title and back button, from the top, and the height of everything above its body.
+constexpr float kTitleY = -kHudStrip - kGapSmall - kTouchSize / 2;
+constexpr float kHeader = kHudStrip + kGapSmall + kTouchSize + kGap;
 
 PagePanel Page(engine::Object& parent, std::string name, std::string title);
 

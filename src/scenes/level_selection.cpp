@@ -18,7 +18,6 @@ namespace anchor = engine::anchor;
 
 constexpr engine::Grid::Layout kGrid{
     .columns = 4, .cellSize = {196, 212}, .spacing = {28, 30}, .paddingTop = kit::kGap, .paddingBottom = kit::kGap};
-constexpr float kHeader = kit::kHudStrip + kit::kGapSmall + kit::kTouchSize + kit::kGap;
 constexpr Vec2 kPlaySize{620, 180};
 constexpr float kFooter = kPlaySize.y + 2 * kit::kGapLarge;
 
@@ -130,21 +129,20 @@ game::LegalInformationManager& BuildLegalGate(Object& root) {
 }
 
 void BuildHeader(Object& screen) {
-    constexpr float kY = -kit::kHudStrip - kit::kGapSmall - kit::kTouchSize / 2;
     auto& back = screen.Add<game::LevelSelectionBackButton>();
     kit::IconButton(
         screen,
         {"Back", kit::Quiet, Bind(back, &game::LevelSelectionBackButton::LevelSelectionPanelBackButton), "back"},
-        anchor::kTop, {(kit::kTouchSize - kit::kDialogWidth) / 2, kY});
+        anchor::kTop, {(kit::kTouchSize - kit::kDialogWidth) / 2, kit::kTitleY});
     kit::Label(screen, "Title", "Levels", kit::kTitle)
         .Owner()
-        .Place(anchor::kTop, {0, kY}, {kit::kDialogWidth / 2, kit::kTouchSize});
+        .Place(anchor::kTop, {0, kit::kTitleY}, {kit::kDialogWidth / 2, kit::kTouchSize});
 }
 
 void BuildGrid(Object& screen, game::LevelSelectionPanel& panel) {
     constexpr float kSide = 56;
-    Object& board = kit::Box(screen, "Board", kit::kGlassBox).Stretch({kSide, (kHeader + kFooter) / 2});
-    board.position.y = (kFooter - kHeader) / 2;
+    Object& board = kit::Box(screen, "Board", kit::kGlassBox).Stretch({kSide, (kit::kHeader + kFooter) / 2});
+    board.position.y = (kFooter - kit::kHeader) / 2;
     engine::ScrollView& scroll = kit::ScrollArea(board, "Levels");
     scroll.Viewport().Stretch({kit::kBorder, kit::kBorder});
 

@@ -148,12 +148,6 @@ engine::Text& NextLifeRow(const kit::DialogPanel& dialog) {
     return timer;
 }
 
-engine::Button& FullWidthButton(Object& row, const kit::ButtonSpec& spec) {
-    engine::Button& button = kit::Button(row, spec);
-    button.Owner().Stretch();
-    return button;
-}
-
 struct Popup {
     Object& root;
     engine::Button& shopButton;
@@ -170,7 +164,7 @@ Popup BuildGetMoreLives(Object& dialogs, Object& shopPanel, engine::ScrollView& 
     ui.adEnergiesProductId = kLivesForAd.productId;
 
     engine::Button& shopButton =
-        FullWidthButton(dialog.Row("Buttons", kit::kButtonHeight), {"Shop", kit::Primary, {}, "shop"});
+        kit::FillingButton(dialog.Row("Buttons", kit::kButtonHeight), {"Shop", kit::Primary, {}, "shop"});
     engine::Text& countdown =
         kit::Label(*shopButton.Owner().FindChild("Face"), "Countdown", "", kit::Colored(kit::kBody, kit::Primary.ink));
     countdown.Owner().Place(anchor::kRight, {-kit::kGap - kit::kTouchSize / 2, 0}, {kit::kTouchSize, kit::kTouchSize});
@@ -195,8 +189,8 @@ Popup BuildNotEnoughCoins(Object& dialogs, Object& shopPanel) {
     const kit::Action close = Bind(panel, &game::NotEnoughCoinsPanel::NotEnoughCoinsPanelCancelButton);
     Object& row = dialog.Row("Buttons", kit::kButtonHeight, kit::kGap + kit::kGapSmall);
     panel.shopPanel = shopPanel;
-    panel.shopButton = FullWidthButton(row, {"Shop", kit::Primary, {}, "shop"});
-    panel.okButton = FullWidthButton(row, {"OK", kit::Primary, close});
+    panel.shopButton = kit::FillingButton(row, {"Shop", kit::Primary, {}, "shop"});
+    panel.okButton = kit::FillingButton(row, {"OK", kit::Primary, close});
     kit::CloseButton(dialog, close);
     return {dialog.root, *panel.shopButton};
 }

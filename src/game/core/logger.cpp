@@ -55,11 +55,10 @@ std::string Write(LogType type, std::string_view message, const ULogger::Site& s
 
 void WriteInPieces(LogType type, std::string_view message, std::string_view tag, std::size_t charLimitPerLine) {
     if (!IsDebugBuild()) return;
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     while (!message.empty()) {
         std::size_t end = 1;
         for (std::size_t characters = 1; end < message.size(); ++end) {
-            if (!continuesCharacter(message[end]) && characters++ >= charLimitPerLine) break;
+            if (!ContinuesCharacter(message[end]) && characters++ >= charLimitPerLine) break;
         }
         engine::App::Current().log.Write(type, fmt::format("{}: {}", tag, message.substr(0, end)));
         message.remove_prefix(end);

@@ -34,4 +34,9 @@ constexpr const char* FlagText(bool flag) {
     return flag ? "True" : "False";
 }
 
+/// Whether a line may not be cut before this byte of UTF-8.
+constexpr bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 }  // namespace game

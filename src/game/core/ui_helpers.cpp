@@ -1,6 +1,8 @@
 #include "game/core/ui_helpers.h"
 
 #include "engine/app.h"
+#include "game/core/analytics.h"
+#include "game/core/constants.h"
 #include "game/core/logger.h"
 
 namespace game {
@@ -22,6 +24,12 @@ void ScrollViewObject::ScrollToButtonPosition(const engine::Ref<engine::ScrollVi
     const float offset = startObject ? -startObject->position.y - startObject->sizeDelta.y / 2 : 0;
     const float maximum = scrollRect->Content().Size().y - scrollRect->Viewport().Size().y;
     scrollRect->Content().position.y = offset < 0 ? 0 : std::min(offset, maximum);
+}
+
+bool IsInMenus() {
+    const std::string& scene = ActiveSceneName();
+    return scene == Constants::SceneNames::MAIN_MENU_SCENE_NAME ||
+           scene == Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME;
 }
 
 }  // namespace game

@@ -35,4 +35,7 @@ public:
     }
 };
 
+/// Whether the active scene is the main menu or the level selection.
+bool IsInMenus();
+
 }  // namespace game

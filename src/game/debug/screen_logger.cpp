@@ -32,9 +32,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 /// The log holds whole documents on one line, which must not be rasterised far beyond what can be seen.
 std::string_view Shortened(std::string_view line, float visibleEms) {
     constexpr float kMostCharactersPerEm = 4;
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     auto end = static_cast<std::size_t>(visibleEms * kMostCharactersPerEm);
-    while (end > 0 && end < line.size() && continuesCharacter(line[end])) --end;
+    while (end > 0 && end < line.size() && ContinuesCharacter(line[end])) --end;
     return line.substr(0, end);
 }
 

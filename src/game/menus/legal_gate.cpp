@@ -10,6 +10,7 @@
 #include "game/core/logger.h"
 #include "game/levels/level_map_manager.h"
 #include "game/menus/level_entry.h"
+#include "game/menus/rich_text_link_handler.h"
 
 namespace game {
 namespace {
@@ -41,8 +42,7 @@ void LegalInformationManager::ShowPolicyPanel() const {
 
 void PrivacyPolicyPanel::SetPrivacyPolicyBottomText() const {
     const auto link = [this](const std::optional<std::string>& address, std::string_view words) {
-        return fmt::format("<link={}><color=#{:06X}><u>{}</u></color></link>", address.value_or(""),
-                           linkHighlightColor.ToRgb(), words);
+        return LinkMarkup(address.value_or(""), words, linkHighlightColor);
     };
     try {
         const auto urls = RemoteConfigManager::Instance().GetSettingsUrl();

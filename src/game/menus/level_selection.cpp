@@ -100,7 +100,7 @@ bool LevelSelectionPanel::AreAllPreviousLevelsCompletedOrSkipped(int currentLeve
 
 void LevelSelectionPanel::LevelSelectionPlayButton() const {
     const int level = GetLastUnlockedLevel();
-    if (NeedsLegalGate(level)) return legalInformationManager->ShowPolicyPanel();
+    if (NeedsLegalGate(level)) return ShowPolicyPanel();
     PayAndEnterLevel(LevelMapManager::Instance().GetLevelId(level));
 }
 
@@ -132,7 +132,7 @@ void LevelSelectionButton::OnLevelButtonPressed(int levelNum, const std::string&
                                             levelId, Events::LEVEL_NUM_PARAM_NAME, std::to_string(levelNum));
     if (NeedsLegalGate(levelNum)) {
         const engine::Ref panel = Owner().GetInParents<LevelSelectionPanel>();
-        panel->legalInformationManager->ShowPolicyPanel();
+        panel->ShowPolicyPanel();
     } else if (IsThisLevelUnlocked(levelNum)) {
         PayAndEnterLevel(levelId);
     } else {

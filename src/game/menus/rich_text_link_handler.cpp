@@ -1,5 +1,7 @@
 #include "game/menus/rich_text_link_handler.h"
 
+#include <fmt/format.h>
+
 #include "engine/app.h"
 
 namespace game {
@@ -12,6 +14,10 @@ void RichTextLinkHandler::OnClick(const engine::Pointer& pointer) {
     }
     m_selectedLink = link->index;
     engine::Platform().device.OpenUrl(link->id);
+}
+
+std::string LinkMarkup(std::string_view address, std::string_view words, engine::Color color) {
+    return fmt::format("<link={}><color=#{:06X}><u>{}</u></color></link>", address, color.ToRgb(), words);
 }
 
 }  // namespace game

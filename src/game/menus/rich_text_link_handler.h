@@ -17,4 +17,7 @@ private:
     int m_selectedLink = kNoLink;
 };
 
+/// The markup for `words` as an underlined link.
+std::string LinkMarkup(std::string_view address, std::string_view words, engine::Color color);
+
 }  // namespace game

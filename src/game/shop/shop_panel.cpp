@@ -74,9 +74,7 @@ void RedirectToShopPanel::GoToShopButton() const {
 
 void ShopPanelExit::OnEnable() {
     // The two menus have a HUD of their own.
-    const std::string& scene = ActiveSceneName();
-    ShowHud(scene != Constants::SceneNames::MAIN_MENU_SCENE_NAME &&
-            scene != Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME);
+    ShowHud(!IsInMenus());
 }
 
 void ShopPanelExit::ShowHud(bool shown) const {

@@ -22,10 +22,6 @@ std::array<engine::Sprite, 2> OffAndOn(const std::string& icon) {
     return {engine::Sprite::Asset("icons/" + icon + "_off"), engine::Sprite::Asset("icons/" + icon + "_on")};
 }
 
-engine::Image& IconOf(const Object& row, const std::string& button, const std::string& icon) {
-    return row.FindChild(button)->FindChild("Face")->FindChild(icon)->Require<engine::Image>();
-}
-
 Object& PausePanel(Object& canvas, GameUIManager& ui) {
     const kit::DialogPanel dialog = kit::Dialog(canvas, "PausePanel", "Paused");
     dialog.root.Add<game::PausePanel>();
@@ -35,8 +31,8 @@ Object& PausePanel(Object& canvas, GameUIManager& ui) {
                     {"Music", kit::Quiet, Bind(ui, &GameUIManager::PausePanelMusicToggleButton), "music_on"},
                     {"Sound", kit::Quiet, Bind(ui, &GameUIManager::PausePanelSoundToggleButton), "sound_on"},
                 });
-    ui.musicButtonImg = IconOf(audio, "Music", "music_on");
-    ui.soundButtonImg = IconOf(audio, "Sound", "sound_on");
+    ui.musicButtonImg = kit::IconOf(*audio.FindChild("Music"), "music_on");
+    ui.soundButtonImg = kit::IconOf(*audio.FindChild("Sound"), "sound_on");
     ui.musicSprites = OffAndOn("music");
     ui.soundSprites = OffAndOn("sound");
 

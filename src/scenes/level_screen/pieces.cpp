@@ -89,9 +89,7 @@ Object& GhostPortrait(Object& parent, Mood mood, float size) {
 }
 
 engine::Button& WideButton(const kit::DialogPanel& dialog, const kit::ButtonSpec& spec) {
-    engine::Button& button = kit::Button(dialog.Row("Row", kit::kButtonHeight), spec);
-    button.Owner().Stretch();
-    return button;
+    return kit::FillingButton(dialog.Row("Row", kit::kButtonHeight), spec);
 }
 
 void CloseUpWithout(const kit::DialogPanel& dialog, Object& row) {

@@ -26,7 +26,7 @@ constexpr float kDotSpacing = 48;
 constexpr float kCycleSeconds = 2.4f;
 
 float SharedArea(const Rect& a, const Rect& b) {
-    const Vec2 size = a.Clamp(b.max) - a.Clamp(b.min);
+    const Vec2 size = a.Intersection(b).Size();
     return size.x * size.y;
 }
 

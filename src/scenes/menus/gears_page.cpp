@@ -66,10 +66,7 @@ void FillItemCard(Object& card, float pictureSize, float pictureMargin, const en
 }
 
 void BuildSkins(Object& section, game::InventoryController& inventory) {
-    Object& grid = section.AddChild("Grid").Place(anchor::kTop, {}, {kit::kDialogWidth, 0});
-    grid.pivot = anchor::kTop;
-    grid.Add<engine::Grid>(engine::Grid::Layout{2, kSkinCard, {kit::kGap, kit::kGap}});
-    inventory.skinButtonParent = grid;
+    inventory.skinButtonParent = kit::HangingGrid(section, "Grid", {2, kSkinCard, {kit::kGap, kit::kGap}});
     inventory.skinButtonTemplate = [](Object& card) {
         card.sizeDelta = kSkinCard;
         FillItemCard(card, kSkinPicture, kit::kGapSmall / 2, kit::kHeading);

@@ -25,13 +25,6 @@ private:
     engine::Ref<Object> _above;
 };
 
-Object& AddGrid(Object& parent, std::string name, const engine::Grid::Layout& layout) {
-    Object& grid = parent.AddChild(std::move(name)).Place(anchor::kTop, {}, {kit::kDialogWidth, 0});
-    grid.pivot = anchor::kTop;
-    grid.Add<engine::Grid>(layout);
-    return grid;
-}
-
 /// A card with an on/off button ("Toggle"), a name, and room for a control on the right.
 struct SwitchRow {
     Object& root;
@@ -48,7 +41,7 @@ SwitchRow AddSwitchRow(Object& rows, const std::string& name, const std::string&
     kit::Label(row, "Name", name, kit::Aligned(kit::kHeading, engine::Align::Left))
         .Owner()
         .Place(anchor::kLeft, {kNameLeft + kNameWidth / 2, 0}, {kNameWidth, kit::kTouchSize});
-    return {row, button.FindChild("Face")->FindChild(icon)->Require<engine::Image>()};
+    return {row, kit::IconOf(button, icon)};
 }
 
 engine::Slider& AddVolume(Object& row, std::function<void(float)> onChanged) {
@@ -68,7 +61,7 @@ game::ToggleSwitch& AddSwitch(Object& row, std::function<void(bool)> onChanged) 
 }
 
 Object& BuildSwitches(Object& body, SettingsPanel& panel) {
-    Object& rows = AddGrid(body, "Switches", {1, kRow, {0, kit::kGap}, kit::kGapSmall, kit::kGapLarge});
+    Object& rows = kit::HangingGrid(body, "Switches", {1, kRow, {0, kit::kGap}, kit::kGapSmall, kit::kGapLarge});
 
     const SwitchRow music =
         AddSwitchRow(rows, "Music", "music_on", Bind(panel, &SettingsPanel::SettingsPanelMusicToggleButton));
@@ -91,7 +84,7 @@ Object& BuildSwitches(Object& body, SettingsPanel& panel) {
 
 Object& BuildLinks(Object& body, SettingsPanel& panel) {
     constexpr Vec2 kCell{(kit::kDialogWidth - kit::kGap) / 2, kit::kButtonHeight};
-    Object& links = AddGrid(body, "Links", {2, kCell, {kit::kGap, kit::kGap}});
+    Object& links = kit::HangingGrid(body, "Links", {2, kCell, {kit::kGap, kit::kGap}});
     const auto add = [&](const char* label, const char* icon, void (SettingsPanel::*handler)()) {
         kit::Button(links, {label, kit::Quiet, Bind(panel, handler), icon});
     };

@@ -1,8 +1,7 @@
 #include "game/menus/gears/apply_ui.h"
 
 #include "engine/widgets.h"
-#include "game/core/analytics.h"
-#include "game/core/constants.h"
+#include "game/core/ui_helpers.h"
 #include "game/economy/inventory_manager.h"
 
 namespace game {
@@ -10,12 +9,6 @@ namespace {
 
 constexpr std::size_t kLevelPicture = 0;
 constexpr std::size_t kMenuPicture = 1;
-
-bool IsInMenus() {
-    const std::string& scene = ActiveSceneName();
-    return scene == Constants::SceneNames::MAIN_MENU_SCENE_NAME ||
-           scene == Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "game/core/analytics.h"
 #include "game/core/constants.h"
 #include "game/core/panel_manager.h"
+#include "game/menus/rich_text_link_handler.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ constexpr std::array<Credit, OpenSourceLicensePanel::kLines> kCredits{{
 
 std::string WithMarkup(const Credit& credit, engine::Color color) {
     if (!credit.link) return fmt::format("<color=#{:06X}>{}</color>", color.ToRgb(), credit.text);
-    return fmt::format("<link={}><color=#{:06X}><u>{}</u></color></link>", credit.link, color.ToRgb(), credit.text);
+    return LinkMarkup(credit.link, credit.text, color);
 }
 
 }  // namespace

@@ -105,10 +105,6 @@ Pose AddBurst(Object& parent, const Burst& burst) {
     };
 }
 
-float Wave(float t) {
-    return std::sin(2 * std::numbers::pi_v<float> * t);
-}
-
 float Swell(float t) {
     return 4 * t * (1 - t);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/animation.h"
+#include "scenes/kit.h"
 #include "scenes/playfield/art/sketch.h"
 
 /// Hangs pictures on objects and moves them. Only transforms and tints are animated, so nothing is rasterised twice.
@@ -11,6 +12,7 @@ namespace scenes::looks {
 
 /// Poses objects for a point of an animation, from 0 to 1.
 using Pose = std::function<void(float t)>;
+using kit::Wave;
 
 /// Adds a child that shows a square picture of assets/art/playfield.
 engine::Object& AddPicture(engine::Object& parent, std::string_view name, float size, engine::Color color = {});
@@ -53,8 +55,6 @@ struct Burst {
 /// Adds pieces that fly apart and fade. They show only while the pose that is returned is between 0 and 1.
 Pose AddBurst(engine::Object& parent, const Burst& burst);
 
-/// Swings between -1 and 1, once for each whole `t`.
-float Wave(float t);
 /// Rises from 0 to 1 and falls back as `t` runs from 0 to 1.
 float Swell(float t);
 /// A wave that dies away as `t` runs from 0 to 1.

@@ -262,7 +262,7 @@ Art SlabArt(Vec2 size, float degrees, Random random) {
         for (int i = 0; i < blocks + stagger; ++i) {
             const Vec2 corner =
                 slab.min + block * Vec2{static_cast<float>(2 * i - stagger) / 2, static_cast<float>(course)};
-            const Rect cell{slab.Clamp(corner), slab.Clamp(corner + block)};
+            const Rect cell = slab.Intersection({corner, corner + block});
             AddBlock(sketch, Outline::Of(cell.Grown(-kHalfJoint), degrees), random.Between(-0.25f, 0.25f));
         }
     }
