@@ -177,7 +177,10 @@ struct FakeGames : platform::GamesService {
     void SignIn(std::function<void(platform::SignInStatus)> done) override;
     void ReportProgress(std::string_view achievementId, double percent, Completion done) override;
     void ReportScore(std::int64_t score, std::string_view leaderboardId, Completion done) override;
-    void ShowAchievements() override { screens.emplace_back("achievements"); }
+    void ShowAchievements() override {
+        screens.emplace_back("achievements");
+        unlockedOnScreen = unlocked;
+    }
     void ShowLeaderboard(std::string_view leaderboardId) override { screens.emplace_back(leaderboardId); }
 
     Latency latency;
@@ -193,6 +196,8 @@ struct FakeGames : platform::GamesService {
     /// The last score of each board.
     std::map<std::string, std::int64_t> scores;
     std::vector<std::string> screens;
+    /// What the achievements screen showed unlocked when it last opened.
+    std::vector<std::string> unlockedOnScreen;
 
 private:
     bool Succeeds() const { return works && _network.online; }

@@ -3,17 +3,20 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
 #include "game/core/analytics.h"
 #include "game/core/logger.h"
 #include "game/progress/achievement_reporting.h"
 #include "game/progress/game_progress_manager.h"
+#include "game/progress/leaderboards.h"
 
 namespace game {
 namespace {
 
-/// The other two lists are sent again only when their own rules fire again.
-constexpr std::array kListsReportedAgain{AchievementType::Level, AchievementType::Stars, AchievementType::Energy};
+/// All five: the tutorial and wardrobe rules may not fire again for a long while, or ever.
+constexpr std::array kListsReportedAgain{AchievementType::Level, AchievementType::Stars, AchievementType::Energy,
+                                         AchievementType::SkinsAndThemes, AchievementType::TutorialCompletion};
 
 }  // namespace
 
@@ -39,6 +42,7 @@ void VedezavAuthenticationManager::ManualAuthenticationSignInbutton(Action onAut
 }
 
 engine::Routine VedezavAuthenticationManager::IsPendingAchievementsReportedToGoogle() {
+    ++_reReports;
     try {
         const GameProgressManager::Reporter reporter =
             engine::Bind(GoogleAchievementsManager::Instance(), &GoogleAchievementsManager::HandleAchievement);
@@ -50,9 +54,14 @@ engine::Routine VedezavAuthenticationManager::IsPendingAchievementsReportedToGoo
             "Exception Occured in IsPendingAchievementsReportedToGoogle() in VedezavAuthenticationManager Class : {}",
             exception.what()));
     }
+    if (--_reReports == 0 && std::exchange(_isAchievementsScreenAwaited, false)) ShowGoogleAchievementsUI();
 }
 
 void VedezavAuthenticationManager::ShowGoogleAchievementsUI() {
+    if (_reReports > 0) {
+        _isAchievementsScreenAwaited = true;
+        return;
+    }
     engine::Platform().games.ShowAchievements();
 }
 
@@ -60,9 +69,11 @@ engine::Routine VedezavAuthenticationManager::FinishSignIn(platform::SignInStatu
                                                            Action onAnswered) {
     switch (status) {
         case platform::SignInStatus::Success:
-            if (onSuccess) ReportFailure(onSuccess);
             _isSignInComplete = true;
+            // Whatever was earned or counted while signed out reaches the service before the player looks at it.
+            GoogleLeaderboardManager::Instance().ReportStoredTotals();
             co_await IsPendingAchievementsReportedToGoogle();
+            if (onSuccess) ReportFailure(onSuccess);
             ULogger::Log("Login with Google Play games successful.");
             break;
         case platform::SignInStatus::InternalError:

@@ -14,12 +14,14 @@ public:
 
     /// Activates the service, which signs in without a word if the player has agreed before.
     void StartAuthenticatingUser();
-    /// Asks for an interactive sign-in. The first action runs on success, the second after every answer; on success it
-    /// waits for the pending achievements. Either may be empty, and both may run after their scene is gone.
+    /// Asks for an interactive sign-in. On success it sends the stored totals and the pending achievements, and then
+    /// runs the first action; the second runs after every answer, last. Either may be empty, and both may run after
+    /// their scene is gone.
     void ManualAuthenticationSignInbutton(Action onAuthenticationSuccessCallback = {},
                                           Action disablePausePanelCallback = {});
-    /// Reports the unconfirmed achievements for levels, stars and lives again, one in each frame.
+    /// Reports the unconfirmed achievements of all five lists again, one in each frame.
     engine::Routine IsPendingAchievementsReportedToGoogle();
+    /// While achievements are being reported again, the screen waits for them, so that it shows them unlocked.
     void ShowGoogleAchievementsUI();
 
     /// Whether an interactive sign-in has succeeded in this run. The silent one doesn't count.
@@ -29,6 +31,9 @@ private:
     engine::Routine FinishSignIn(platform::SignInStatus status, Action onSuccess, Action onAnswered);
 
     bool _isSignInComplete = false;
+    /// How many re-reports are under way.
+    int _reReports = 0;
+    bool _isAchievementsScreenAwaited = false;
 };
 
 }  // namespace game

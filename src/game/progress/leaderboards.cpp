@@ -47,6 +47,12 @@ void GoogleLeaderboardManager::ReportToGoogleLeaderboards(std::int64_t score, co
     });
 }
 
+void GoogleLeaderboardManager::ReportStoredTotals() {
+    TotalStarCountManager::Instance().GetTotalStarCount();
+    TotalEnergyConsumptionManager::Instance().UpdateLeaderboardWithEnergyConsumption();
+    TotalHitBounceCountManager::Instance().UpdateLeaderboardWithBounceCount();
+}
+
 void GoogleLeaderboardManager::ShowStarCountLeaderboard() {
     Show(built_in::kStarBoard);
 }

@@ -15,6 +15,8 @@ namespace game {
 class GoogleLeaderboardManager : public engine::Manager<GoogleLeaderboardManager> {
 public:
     void ReportToGoogleLeaderboards(std::int64_t score, const std::string& leaderboardId);
+    /// Sends the star, lives and hit totals as they are stored, whatever the boards held before.
+    void ReportStoredTotals();
 
     void ShowStarCountLeaderboard();
     void ShowEnergyConsumedLeaderboard();

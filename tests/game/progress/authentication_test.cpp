@@ -33,15 +33,19 @@ TEST_F(SignIn, TheSilentOneDoesNotCountAsComplete) {
     EXPECT_FALSE(manager.IsGooglePlayGamesSignInComplete());
 }
 
-TEST_F(SignIn, SuccessSendsPendingLevelStarAndLivesAchievementsBeforeItEnds) {
+TEST_F(SignIn, SuccessSendsTheTotalsAndEveryPendingAchievementBeforeItsActions) {
+    Store("/game_stats/total_energy_consumed", 7);
     for (const std::string entry :
          {"energies/24", "stars/20", "level/10", "skins_and_themes/all", "tutorial_completion/1"}) {
         Store("/report_achievements/" + entry + "/google/is_achieved", true);
     }
     Ask();
     Tap("SignIn/Accept").Frames(10);
-    EXPECT_THAT(games.unlocked, ElementsAre("ml_level_000000010", "ml_stars_000000020", "ml_lives_000000024"));
-    EXPECT_THAT(actions, ElementsAre("success 0", "answered 3"));
+    EXPECT_THAT(games.unlocked, ElementsAre("ml_level_000000010", "ml_stars_000000020", "ml_lives_000000024",
+                                            "ml_wardrobe_000all", "ml_tutorial_000001"));
+    EXPECT_THAT(games.scores,
+                ElementsAre(testing::Pair("ml_board_00energy1", 7), testing::Pair("ml_board_0bounces1", 0)));
+    EXPECT_THAT(actions, ElementsAre("success 5", "answered 5"));
     EXPECT_TRUE(manager.IsGooglePlayGamesSignInComplete());
     EXPECT_EQ(Flushed("/report_achievements/energies/24/google/is_reported"), true);
     EXPECT_THAT(TakeReports(), IsEmpty());

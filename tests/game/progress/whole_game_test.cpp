@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 /// A shot straight down bounces once, off the block, and goes up into the lantern.
 void UseEasyLevels(Player& player) {
@@ -70,6 +71,76 @@ TEST(PlayingForAchievements, OneEarnedOfflineIsReportedAfterALaterSignIn) {
     player.Tap("SignIn/Accept").Wait(0.5);
     EXPECT_THAT(player.games.unlocked, Contains("ml_level_000000005").Times(1));
     EXPECT_THAT(player.games.screens, ElementsAre("achievements"));
+}
+
+/// A player who never agreed to the games service, with a progress document that the set-up may change first.
+Player SignedOut(const std::function<void(Json&)>& change = {}, const Player::Setup& setup = {}) {
+    Json progress = support::BuiltInProgress();
+    if (change) change(progress["V1"]);
+    return Player{Save{}.Set(support::kProgressKey, progress.dump()), [setup](Player& player) {
+                      player.games.agreed = false;
+                      if (setup) setup(player);
+                  }};
+}
+
+void StoreTotals(Json& progress) {
+    for (const char* level : {"2", "3", "4"}) progress["level_data"][level]["star_count"] = 3;
+    progress["game_stats"]["total_energy_consumed"] = 30;
+    progress["game_stats"]["total_hit_bounce_count"] = 40;
+}
+
+TEST(SigningInLater, TheScreenAndTheBoardsShowEverythingEarnedSignedOutAlsoAfterARestart) {
+    Player player = SignedOut(
+        [](Json& progress) {
+            StoreTotals(progress);
+            for (int level = 2; level <= 8; ++level) {
+                progress["level_data"][std::to_string(level)]["is_tutorial_completed"] = true;
+            }
+        },
+        UseEasyLevels);
+    player.EnterLevel(1);
+    Win(player);
+    player.Kill();
+    EXPECT_THAT(player.games.unlocked, IsEmpty());
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        player.Launch().Tap("Achievements");
+        if (run == 0) player.Await("SignIn").Tap("SignIn/Accept");
+        player.Wait(0.5);
+        EXPECT_THAT(player.games.unlockedOnScreen,
+                    UnorderedElementsAre("ml_wardrobe_000all", "ml_tutorial_000001", "ml_lives_000000024"));
+        player.Tap("Leaderboard");
+        player.Await("LeaderboardPanel").Tap("Stars earned").Tap("Lives spent");
+        EXPECT_THAT(player.games.scores, ElementsAre(Pair("ml_board_000stars1", 12), Pair("ml_board_00energy1", 31),
+                                                     Pair("ml_board_0bounces1", 41)));
+        player.Quit();
+    }
+    EXPECT_THAT(player.backend.reports, IsEmpty());
+}
+
+TEST(SigningInLater, AtALevelsStartSendsTheTotalsAndAllThatWaited) {
+    Player player = SignedOut(StoreTotals);
+    player.EnterLevel(4);
+    player.Await("SignIn").Tap("SignIn/Accept").Wait(0.5);
+    EXPECT_THAT(player.games.unlocked, ElementsAre("ml_lives_000000024", "ml_wardrobe_000all"));
+    EXPECT_THAT(player.games.scores, ElementsAre(Pair("ml_board_000stars1", 9), Pair("ml_board_00energy1", 31),
+                                                 Pair("ml_board_0bounces1", 40)));
+    EXPECT_FALSE(player.Sees("PausePanel"));
+}
+
+TEST(SigningInLater, AchievementsOpenedWhileTheyAreStillBeingSentWaitForThem) {
+    Player player = SignedOut([](Json& progress) {
+        for (auto& [type, list] : progress["report_achievements"].items()) {
+            for (auto& [key, entry] : list.items()) entry["google"]["is_achieved"] = true;
+        }
+    });
+    player.Tap("Leaderboard");
+    player.Await("SignIn").Tap("SignIn/Accept");
+    player.Tap("Achievements").Wait(1);
+    EXPECT_THAT(player.games.unlockedOnScreen, testing::SizeIs(25));
+    EXPECT_THAT(player.games.screens, ElementsAre("achievements"));
+    EXPECT_TRUE(player.Sees("LeaderboardPanel"));
 }
 
 TEST(GamesServiceConfiguration, HasExactlyTheIdsOfTheProgressDocument) {
