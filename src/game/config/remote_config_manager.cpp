@@ -60,12 +60,37 @@ void Load(const Source& source, std::optional<Document>& document) {
     ReportFailure([&] { document = json::Read<Document>(text); });
 }
 
-/// Throws rather than let a text that holds no document take the place of one that does.
+/// A key with a null record counts: the document still names that level or placement.
+template <class T>
+bool HoldsAKey(const std::optional<json::Dictionary<T>>& dictionary) {
+    return dictionary && !dictionary->empty();
+}
+
+/// What a document must hold to be of any use, or an empty text when it may hold anything. Without a level record
+/// every level would play by the class defaults; without a placement no ad would have a unit.
+std::string_view Lack(const config::RemoteConfigData& document) {
+    return document.Version01 && HoldsAKey(document.Version01->LevelData) ? "" : "no level record";
+}
+
+std::string_view Lack(const config::AdsConfigData& document) {
+    return HoldsAKey(document.AdPlacements) ? "" : "no ad placement";
+}
+
+/// An empty list is a choice: no level opens with the intro.
+std::string_view Lack(const config::BounceIntroLevels& /*document*/) {
+    return "";
+}
+
+/// Throws rather than let a text that holds no usable document take the place of one that does.
 template <class Document>
 void Store(const Source& source, std::string_view text) {
     if (text.empty()) throw std::invalid_argument(std::string(source.emptySaveReport));
     ULogger::Log(fmt::format("{}{}", source.saveLog, text));
-    if (!json::Read<Document>(text)) throw json::Error(fmt::format("no document for \"{}\"", source.key));
+    const std::optional<Document> document = json::Read<Document>(text);
+    if (!document) throw json::Error(fmt::format("no document for \"{}\"", source.key));
+    if (const std::string_view lack = Lack(*document); !lack.empty()) {
+        throw json::Error(fmt::format("{} for \"{}\"", lack, source.key));
+    }
     engine::Platform().preferences.SetString(source.key, text);
     engine::Platform().preferences.Flush();
 }

@@ -14,7 +14,8 @@ namespace game {
 /// Nothing here throws, and every answer is a copy, which a later fetch leaves alone.
 class RemoteConfigManager : public engine::Manager<RemoteConfigManager> {
 public:
-    /// Each stores a fetched text and loads it. One that is empty or unreadable is reported, and the stored one stays.
+    /// Each stores a fetched text and loads it. One that is empty, unreadable or of no use is reported, and the stored
+    /// one stays: game data needs a level record, and the ads document a placement.
     void SaveRemoteConfigData(std::string_view text);
     void SaveBounceCountIntroData(std::string_view text);
     void SaveAdsConfigData(std::string_view text);

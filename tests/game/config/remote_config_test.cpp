@@ -96,18 +96,30 @@ TEST_F(RemoteConfig, FetchedDocumentsHoldAtOnceAndAfterARestart) {
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
-TEST_F(RemoteConfig, AFetchedTextWithoutADocumentNeverReplacesTheStoredOne) {
+TEST_F(RemoteConfig, AFetchedTextWithoutAUsableDocumentNeverReplacesTheStoredOne) {
+    constexpr auto kOneUnit = R"({"ad_config": {"P": {"admob": {"android_placement_id": "unit"}}}})";
     Config().SaveRemoteConfigData(kFiveLives);
-    for (const char* text : {"<html>", "null", " ", "[]", R"({"version01": {"energyData": {"MaxEnergies": 1e10}}})",
-                             R"({"version01": {"productData": {"P": {"ProductType": "HATS"}}}})"}) {
+    Config().SaveAdsConfigData(kOneUnit);
+    for (const char* text :
+         {"<html>", "null", " ", "[]", R"({"version01": {"energyData": {"MaxEnergies": 1e10}}})",
+          R"({"version01": {"productData": {"P": {"ProductType": "HATS"}}}})", "{}", R"({"version01": null})",
+          R"({"version01": {}})", R"({"version01": {"levelData": {}, "energyData": {"MaxEnergies": 1}}})"}) {
         SCOPED_TRACE(text);
         Config().SaveRemoteConfigData(text);
         EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Unreadable JSON")));
         EXPECT_EQ(Config().GetEnergyData().MaxEnergies, 5);
         EXPECT_EQ(preferences.GetString("gameDataInfo", ""), kFiveLives);
     }
+    for (const char* text : {"{}", R"({"ad_config": null})", R"({"ad_config": {}})"}) {
+        SCOPED_TRACE(text);
+        Config().SaveAdsConfigData(text);
+        EXPECT_THAT(TakeReports(), ElementsAre(R"(Unreadable JSON: no ad placement for "adsConfigData")"));
+        EXPECT_EQ(Config().GetAdPlacementId("P"), "unit");
+    }
     Restart();
     EXPECT_THAT(Keys(Config().GetLevelDictionary()), ElementsAre("l_ab"));
+    EXPECT_EQ(Config().GetAdPlacementId("P"), "unit");
+    EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
 TEST_F(RemoteConfig, AnEmptyFetchedTextIsReportedAndNotStored) {
@@ -156,7 +168,7 @@ TEST_F(RemoteConfig, AnUnknownLevelIsReportedButANullRecordIsNot) {
 }
 
 TEST_F(RemoteConfig, ProductsWithoutATypeBelongToNone) {
-    Config().SaveRemoteConfigData(R"({"version01": {"productData":
+    Config().SaveRemoteConfigData(R"({"version01": {"levelData": {"l_aa": {}}, "productData":
         {"z": {"ProductType": "SHOP"}, "null": null, "bare": {}, "a": {"ProductType": "SHOP"}}}})");
     EXPECT_THAT(Keys(Config().GetAllProductsByType(config::ProductType::SHOP)), ElementsAre("z", "a"));
 }

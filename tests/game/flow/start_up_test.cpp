@@ -19,7 +19,7 @@ using testing::IsEmpty;
 constexpr auto kTwoLevels = R"({"version01": {"levelData": {"l_ab": {}, "l_aa": {}, "l_zz": {}}}})";
 
 std::string WithLivesRecord(const std::string& cap, const std::string& minutes) {
-    return R"({"version01": {"energyData": {"MaxEnergies": )" + cap +
+    return R"({"version01": {"levelData": {"l_aa": {}}, "energyData": {"MaxEnergies": )" + cap +
            R"(, "RegenrationTimeNeededPerEnergyInMinutes": )" + minutes + "}}}";
 }
 

@@ -47,7 +47,7 @@ TEST_F(LevelMap, AnEmptyListChangesNothingButOneOfUnknownLevelsEmptiesTheCatalog
     Catalogue().Initialize(LevelsContainerSO({"l_ab"}));
     Apply(R"({"l_ab": {}})");
     Apply("{}");
-    EXPECT_THAT(TakeReports(), ElementsAre("Level Data Dictionary or Level SO is null, Total Levels are 1"));
+    EXPECT_THAT(TakeReports(), ElementsAre(R"(Unreadable JSON: no level record for "gameDataInfo")"));
     EXPECT_EQ(Catalogue().GetLevelId(1), "l_ab");
 
     Apply(R"({"l_zz": {}})");
