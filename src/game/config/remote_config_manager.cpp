@@ -56,7 +56,7 @@ void Load(const Source& source, std::optional<Document>& document) {
         Report(source.emptyLoadReport);
         text = source.builtInText();
     }
-    ULogger::Log(fmt::format("{}{}", source.loadLog, text));
+    ULogger::Log<RemoteConfigManager>(fmt::format("{}{}", source.loadLog, text));
     ReportFailure([&] { document = json::Read<Document>(text); });
 }
 
@@ -85,7 +85,7 @@ std::string_view Lack(const config::BounceIntroLevels& /*document*/) {
 template <class Document>
 void Store(const Source& source, std::string_view text) {
     if (text.empty()) throw std::invalid_argument(std::string(source.emptySaveReport));
-    ULogger::Log(fmt::format("{}{}", source.saveLog, text));
+    ULogger::Log<RemoteConfigManager>(fmt::format("{}{}", source.saveLog, text));
     const std::optional<Document> document = json::Read<Document>(text);
     if (!document) throw json::Error(fmt::format("no document for \"{}\"", source.key));
     if (const std::string_view lack = Lack(*document); !lack.empty()) {

@@ -14,7 +14,7 @@ void Send(std::string_view eventName, const std::vector<platform::EventParameter
     std::string line(eventName);
     if (parameters.size() > 1) line += ',';
     for (const auto& [name, value] : parameters) line += fmt::format(" params: {} : {}", name, value);
-    ULogger::Log("event", line);
+    ULogger::Log<CustomFirebaseAnalytics>("event", line);
     ReportFailure([&] { engine::Platform().backend.LogEvent(eventName, parameters); });
 }
 

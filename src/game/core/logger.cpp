@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <utility>
 
 #include "engine/app.h"
 
@@ -41,16 +42,14 @@ std::string PopName(std::string& qualified) {
     return last;
 }
 
-std::string Write(LogType type, std::string_view message, const ULogger::Site& site) {
-    std::string qualified = QualifiedName(site.function_name());
-    const std::string method = PopName(qualified);
-    const std::string scope = PopName(qualified);
+/// The class and the method that a function's signature names. A free function has no class.
+std::pair<std::string, std::string> ClassAndMethod(std::string_view signature) {
+    std::string qualified = QualifiedName(signature);
+    std::string method = PopName(qualified);
+    std::string scope = PopName(qualified);
     // Our namespaces are lower case and our classes are not.
-    const bool inClass = !scope.empty() && std::isupper(static_cast<unsigned char>(scope.front()));
-    std::string text = fmt::format("{0}\n({1}.{2}:{3})", message, inClass ? scope : "Unknown Class",
-                                   method.empty() ? "Unknown Method" : method, site.line());
-    if (type == LogType::Error || IsDebugBuild()) engine::App::Current().log.Write(type, text);
-    return text;
+    if (scope.empty() || !std::isupper(static_cast<unsigned char>(scope.front()))) scope.clear();
+    return {std::move(scope), std::move(method)};
 }
 
 void WriteInPieces(LogType type, std::string_view message, std::string_view tag, std::size_t charLimitPerLine) {
@@ -71,24 +70,35 @@ bool IsDebugBuild() {
     return engine::Platform().device.Info().isDebugBuild;
 }
 
-std::string ULogger::Log(std::string_view message, Site site) {
-    return Write(LogType::Log, message, site);
+std::string ULogger::Decorate(Level level, std::string_view message, const Site& site, std::string_view className) {
+    if (level == Level::Error && !IsDebugBuild()) return std::string(message);
+    auto [scope, method] = ClassAndMethod(site.function_name());
+    if (!className.empty()) scope = className;
+    std::string text = fmt::format("{0}\n({1}.{2}:{3})", message, scope.empty() ? "Unknown Class" : scope,
+                                   method.empty() ? "Unknown Method" : method, site.line());
+    const LogType type = level == Level::Info      ? LogType::Log
+                         : level == Level::Warning ? LogType::Warning
+                                                   : LogType::Error;
+    if (type == LogType::Error || IsDebugBuild()) engine::App::Current().log.Write(type, text);
+    return text;
 }
 
-std::string ULogger::Log(std::string_view tag, std::string_view message, Site site) {
-    return Write(LogType::Log, fmt::format("{0}: {1}", tag, message), site);
-}
-
-std::string ULogger::LogWarning(std::string_view message, Site site) {
-    return Write(LogType::Warning, message, site);
-}
-
-std::string ULogger::LogError(std::string_view message, Site site) {
-    return IsDebugBuild() ? Write(LogType::Error, message, site) : std::string(message);
-}
-
-std::string ULogger::LogCriticalError(std::string_view message, Site site) {
-    return Write(LogType::Error, message, site);
+std::string ULogger::SimpleTypeName(std::string_view signature) {
+    // "... [with Class = game::Store; ...]" from g++, "... [Class = game::Store]" from clang.
+    constexpr std::string_view kParameter = "Class = ";
+    const std::size_t start = signature.find(kParameter);
+    if (start == std::string_view::npos) return {};
+    // The type ends at the first separator outside its own template arguments.
+    int depth = 0;
+    std::size_t end = 0;
+    for (const std::string_view rest = signature.substr(start + kParameter.size()); end < rest.size(); ++end) {
+        const char character = rest[end];
+        if (character == '<') ++depth;
+        if (character == '>') --depth;
+        if (depth == 0 && (character == ';' || character == ']')) break;
+    }
+    std::string qualified = QualifiedName(signature.substr(start + kParameter.size(), end));
+    return PopName(qualified);
 }
 
 void ULogger::LogWithLineLimit(std::string_view message, std::string_view tag, std::size_t charLimitPerLine) {

@@ -40,13 +40,13 @@ bool IsUnlocked(const ItemList& list) {
 
 void LoadStates(ItemList& list, std::string_view key) {
     const std::string json = engine::Platform().preferences.GetString(key, "");
-    ULogger::Log(kLogTag, json);
+    ULogger::Log<InventoryManager>(kLogTag, json);
     list.SetList(json);
 }
 
 void SaveStates(const ItemList& list, std::string_view key) {
     const std::string json = list.GetJson();
-    ULogger::Log(kLogTag, json);
+    ULogger::Log<InventoryManager>(kLogTag, json);
     engine::Platform().preferences.SetString(key, json);
 }
 

@@ -26,7 +26,10 @@ bool StoreAndLoadLegalInformation::IsPrivacyPolicyAccepted() const {
 }
 
 void StoreAndLoadLegalInformation::SetPrivacyPolicyAccepted(bool accepted) const {
-    engine::Platform().preferences.SetInt(LegalInformationAcceptedKey, accepted ? 1 : 0);
+    platform::Preferences& preferences = engine::Platform().preferences;
+    preferences.SetInt(LegalInformationAcceptedKey, accepted ? 1 : 0);
+    // At once: offline, or with no life to spend, nothing flushes after it.
+    ReportFailure([&preferences] { preferences.Flush(); });
 }
 
 void LegalInformationManager::ShowPolicyPanel() const {

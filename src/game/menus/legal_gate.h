@@ -14,7 +14,7 @@ public:
     static constexpr auto LegalInformationAcceptedKey = "LegalInformationAccepted";
 
     bool IsPrivacyPolicyAccepted() const;
-    /// Reaches storage with the next flush.
+    /// Flushed at once.
     void SetPrivacyPolicyAccepted(bool accepted) const;
 };
 

@@ -114,19 +114,19 @@ T SaturatingAdd(T total, T amount) {
 void Assign(LevelData& record, LevelInfoType type, bool value) {
     if (type == LevelInfoType::LevelCompletion) {
         record.IsLevelComplete = value;
-        ULogger::Log("Total Level Completion in SetLevel");
+        ULogger::Log<GameProgressManager>("Total Level Completion in SetLevel");
     } else if (type == LevelInfoType::LevelUnlock) {
-        ULogger::Log("UpdateAllGameData Called in forlvelUnlock()");
+        ULogger::Log<GameProgressManager>("UpdateAllGameData Called in forlvelUnlock()");
         record.IsUnlocked = value;
     } else if (type == LevelInfoType::LevelTutorial) {
-        ULogger::Log("UpdateAllGameData Called in fortutorial()");
+        ULogger::Log<GameProgressManager>("UpdateAllGameData Called in fortutorial()");
         record.IsTutorialCompleted = value;
     }
 }
 
 void Assign(LevelData& record, LevelInfoType type, int value) {
     if (type != LevelInfoType::LevelStar) return;
-    ULogger::Log("UpdateAllGameData Called in forstar()");
+    ULogger::Log<GameProgressManager>("UpdateAllGameData Called in forstar()");
     record.StarCount = value;
 }
 
@@ -145,7 +145,7 @@ int CountOf(const LevelData& record, const std::string& level, LevelInfoType typ
     switch (type) {
         case LevelInfoType::LevelCompletion:
             if (!Required(record.IsLevelComplete, "completion flag", level)) return 0;
-            ULogger::Log("Level number of level Completion : " + level);
+            ULogger::Log<GameProgressManager>("Level number of level Completion : " + level);
             return 1;
         case LevelInfoType::LevelStar:
             return Required(record.StarCount, "star count", level);

@@ -38,7 +38,7 @@ void ShopAd::Reward(int quantity) const {
     pay(quantity);
     Load();
     CustomFirebaseAnalytics::SetEvent(Events::REWARD_AD_SUCCESS, Events::SCENE_PARAM_NAME, ActiveSceneName());
-    ULogger::Log(Line(rewardedLine));
+    ULogger::Log<ShopAds>(Line(rewardedLine));
 }
 
 void ShopAd::Show(int quantity) const {
@@ -49,7 +49,7 @@ void ShopAd::Show(int quantity) const {
             fmt::format("{} for Placement Id: {}.while {}ing", errorMessage, Unit().PlacementId, NameOf(errorOrigin)));
     };
     ads.ShowRewardedAd(Unit(), {[this, quantity] { Reward(quantity); }, reportError});
-    ULogger::LogWarning(Line(showingLine));
+    ULogger::LogWarning<ShopAds>(Line(showingLine));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Object& PausePanel(Object& canvas, GameUIManager& ui) {
 
     const Object& exits =
         kit::ButtonRow(dialog, {
-                                   {"Quit", kit::Quiet, Bind(ui, &GameUIManager::PausePanelHomeButton), "home"},
+                                   {"Quit", kit::Quiet, Bind(ui, &GameUIManager::PausePanelHomeButton), "levels"},
                                    {"Restart", kit::Quiet, Bind(ui, &GameUIManager::PausePanelRestartButton), "retry"},
                                });
     CountPresses(*exits.FindChild("Quit"), "home_pause_panel");

@@ -65,7 +65,7 @@ void BounceIntro(Object& screen, Object& counter) {
         const float seconds = t * kSeconds;
         const int bounces = std::max(game::BounceCountSO::Instance().BounceCount(), 0);
         text.SetText(bounces == 0 ? "No bounces to spare!"
-                                  : fmt::format("Only {} bounce{} left!", bounces, bounces == 1 ? "" : "s"));
+                                  : fmt::format("You have {} bounce{}!", bounces, bounces == 1 ? "" : "s"));
         bubble.SetActive(t > 0 && t < 1);
         bubble.look.scale = Eased(Ease::OutBack, Progress(seconds, 0, kFade));
         bubble.look.tint.a = 1 - Progress(seconds, kSeconds - kFade, kFade);

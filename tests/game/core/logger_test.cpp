@@ -2,15 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/core/analytics.h"
-#include "support/rig.h"
+#include "support/player.h"
 
 namespace game {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 class Logging : public testing::Test {
@@ -36,12 +43,18 @@ struct Speaker {
     }
 };
 
+/// A helper outside any class, that works for one.
+std::string Helper() {
+    return [] { return ULogger::LogWarning<Speaker<std::pair<int, int>>>("x"); }();
+}
+
 TEST_F(Logging, NamesTheClassMethodAndLine) {
     std::string said;
     rig.App().StartRoutine(Speaker<int>::InRoutine(&said));
     EXPECT_THAT(said, MatchesRegex("x\n\\(Speaker\\.InRoutine:[1-9][0-9]*\\)"));
     EXPECT_THAT(Speaker<int>::Plain({}), ElementsAre(StartsWith("x\n(Speaker.Plain:")));
     EXPECT_THAT(Speaker<int>::InLambda(), StartsWith("x\n(Speaker.InLambda:"));
+    EXPECT_THAT(Helper(), StartsWith("x\n(Speaker.Helper:"));
     EXPECT_EQ(ULogger::Log("tag", "x", ULogger::Site{}), "tag: x\n(Unknown Class.Unknown Method:0)");
 }
 
@@ -88,6 +101,56 @@ TEST_F(Logging, ReportsAreOnlyLoggedUntilTheBackEndIsUp) {
     CustomFirebaseAnalytics::SetEvent("lost");
     EXPECT_THAT(rig.backend.reports, ElementsAre("analytics is down"));
     EXPECT_EQ(rig.log.Count("analytics is down"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// What a session of a debug build writes: start-up, a level won, and the lives ad of the shop watched.
+std::vector<std::string> SessionLog() {
+    support::Player player{support::Save{}.Lives(5),
+                           [](support::Player& each) { each.device.info.isDebugBuild = true; }};
+    player.EnterLevel(1).ShootSolution();
+    player.Await("Winner").Wait(1);
+    player.Kill();
+    player.Launch().Tap("Wallet/Lives").Frames(3);
+    player.Tap("Shop/Lives For Ad");
+    player.Await("Ad").Tap("Ad/Finish").Wait(0.3);
+
+    std::vector<std::string> lines;
+    for (const auto& entry : player.log.entries) lines.push_back(entry.message);
+    return lines;
+}
+
+std::vector<std::string> Containing(const std::vector<std::string>& lines, std::string_view text) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(lines, std::back_inserter(found),
+                         [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found;
+}
+
+TEST(LoggingInASession, EveryLineNamesItsClass) {
+    const std::vector<std::string> lines = SessionLog();
+    EXPECT_THAT(Containing(lines, "Unknown Class"), IsEmpty());
+    struct Site {
+        const char* line;
+        const char* names;
+    };
+    for (const auto& [line, names] : {
+             Site{"event: game_opened", "(CustomFirebaseAnalytics.Send:"},
+             Site{"Fetched Remote Config Data is: ", "(RemoteConfigManager.Load:"},
+             Site{"Saved remote config data is: ", "(RemoteConfigManager.Store:"},
+             Site{"UpdateAllGameData Called in forstar()", "(GameProgressManager.Assign:"},
+             Site{"Level number of level Completion : ", "(GameProgressManager.CountOf:"},
+             Site{"test: {\"States\":", "(InventoryManager."},
+             Site{"Ad Showing for ENERGIES_ADUNIT", "(ShopAds.Show:"},
+             Site{"Reward Success  ---- > Ad Shown printed for ENERGIES_ADUNIT", "(ShopAds.Reward:"},
+         }) {
+        EXPECT_THAT(Containing(lines, line), AllOf(Not(IsEmpty()), Each(HasSubstr(names)))) << line;
+    }
 }
 
 }  // namespace

@@ -7,11 +7,28 @@
 namespace game {
 namespace {
 
+/// Takes the back key as every screen does: it closes the top panel, or else it is the screen's own.
+class BackKey : public engine::Component {
+public:
+    explicit BackKey(int& screenPresses) : _screenPresses(screenPresses) {}
+
+private:
+    void OnFrame() override {
+        if (!engine::App::Current().input.BackPressed()) return;
+        if (PanelManager::IsAnyPanelActive()) return PanelManager::CloseActivePanel();
+        ++_screenPresses;
+    }
+
+    int& _screenPresses;
+};
+
 class Panels : public testing::Test {
 protected:
     engine::Ref<engine::Object> a;
     engine::Ref<engine::Object> b;
+    int screenPresses = 0;
     support::Rig rig{[this](engine::Object& root) {
+        root.Add<BackKey>(screenPresses);
         a = root.AddChild("A").SetActive(false);
         b = root.AddChild("Holder").AddChild("B").SetActive(false);
     }};
@@ -52,9 +69,14 @@ TEST_F(Panels, OneWhoseParentIsHiddenIsOnlyForgotten) {
 TEST_F(Panels, ThoseOfAnUnloadedSceneSwallowNoBackPress) {
     PanelManager::SetActive(a);
     PanelManager::SetActive(b);
+    rig.Back();
+    EXPECT_FALSE(rig.Sees("B"));
+    EXPECT_EQ(screenPresses, 0);
+
     rig.App().scenes.Load(0);
-    rig.Frames();
-    EXPECT_FALSE(PanelManager::IsAnyPanelActive());
+    rig.Frames().Back();
+    EXPECT_EQ(screenPresses, 1);
+    EXPECT_FALSE(rig.Sees("A"));
 }
 
 }  // namespace

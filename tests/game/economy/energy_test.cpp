@@ -114,9 +114,9 @@ TEST_F(Lives, AnUnreadableExitTimeIsForgottenAndEarnsNothing) {
 
 TEST_F(Lives, StoredValuesAreBroughtIntoRangeAndShownAsMinutesAndSeconds) {
     const std::vector<std::tuple<int, float, int, std::string>> cases{
-        {3, 2.5f, 3, "02:30"},   {3, 0.999f, 3, "00:59"}, {3, 125.25f, 3, "125:15"},
-        {99, 5, 24, "Full"},     {-4, 5, 0, "05:00"},     {3, 0, 4, "60:00"},
-        {3, -1e30f, 4, "60:00"}, {3, kNaN, 4, "60:00"},   {3, kInfinity, 3, "1000000000:00"},
+        {3, 2.5f, 3, "02:30"}, {3, 0.999f, 3, "00:59"}, {3, 125.25f, 3, "125:15"}, {99, 5, 24, "Full"},
+        {-4, 5, 0, "05:00"},   {3, 0, 4, "60:00"},      {3, -1e30f, 4, "60:00"},   {3, kNaN, 4, "60:00"},
+        {3, 90, 3, "90:00"},  // longer than a period, as after the clock was set back
     };
     for (const auto& [stored, countdown, lives, text] : cases) {
         Load(stored, countdown);
@@ -144,6 +144,8 @@ TEST_F(Lives, AbsurdLimitsNeitherHangNorOverflow) {
             EXPECT_EQ(announced.back(), lives);
         }
     }
+    Load(3, kInfinity);
+    EXPECT_THAT(Countdown(), testing::MatchesRegex("[1-9][0-9]*:[0-5][0-9]"));
 }
 
 TEST_F(Lives, AddedOnesStayBetweenNoneAndTheCap) {

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr auto kTwoLevels = R"({"version01": {"levelData": {"l_ab": {}, "l_aa": {}, "l_zz": {}}}})";
@@ -25,6 +26,17 @@ std::string WithLivesRecord(const std::string& cap, const std::string& minutes) 
 
 EnergyManager& Energy() {
     return EnergyManager::Instance();
+}
+
+/// Every report so far. Those made before the back end was up reached only the log.
+std::vector<std::string> Reports(const BareGame& game) {
+    constexpr std::string_view kEarly = "Firebase not yet initialized, Can't record this exception: ";
+    std::vector<std::string> reports = game.backend.reports;
+    for (const auto& [type, message] : game.log.entries) {
+        if (type == platform::LogType::Error && message.starts_with(kEarly))
+            reports.push_back(message.substr(kEarly.size()));
+    }
+    return reports;
 }
 
 TEST(Splash, FillsItsBarAndGivesWayToTheMenuWithoutWaitingForTheBackEnd) {
@@ -128,16 +140,16 @@ TEST(Host, SetsUpTheLivesFromTheStoredRecordOrFallsBack) {
         std::string cap, minutes;
         int lives;
         std::string period, unlimited;
-        int errors;
+        bool reported;
     };
     for (const Case& each : std::vector<Case>{
-             {false, "7", "5", 7, "05:00", "02:00", 0},
-             {true, "7", "5", 24, "01:00", "02:00", 0},
-             {false, "null", "5", 24, "60:00", "15:00", 1},
-             {false, "7", "null", 24, "60:00", "15:00", 1},
-             {false, "0", "5", 24, "60:00", "15:00", 1},
-             {false, "7", "0", 24, "60:00", "15:00", 1},
-             {false, "7", "-5", 24, "60:00", "15:00", 1},
+             {false, "7", "5", 7, "05:00", "02:00", false},
+             {true, "7", "5", 24, "01:00", "02:00", false},
+             {false, "null", "5", 24, "60:00", "15:00", true},
+             {false, "7", "null", 24, "60:00", "15:00", true},
+             {false, "0", "5", 24, "60:00", "15:00", true},
+             {false, "7", "0", 24, "60:00", "15:00", true},
+             {false, "7", "-5", 24, "60:00", "15:00", true},
          }) {
         SCOPED_TRACE(each.cap + " lives, " + each.minutes + " minutes");
         BareGame game;
@@ -145,7 +157,11 @@ TEST(Host, SetsUpTheLivesFromTheStoredRecordOrFallsBack) {
         game.preferences.SetString("gameDataInfo", WithLivesRecord(each.cap, each.minutes));
         game.Begin();
         EXPECT_EQ(Energy().CurrentEnergies(), each.lives);
-        EXPECT_EQ(game.log.Count("remote energy data"), each.errors);
+        if (each.reported) {
+            EXPECT_THAT(Reports(game), ElementsAre(HasSubstr("The remote energy data needs a cap")));
+        } else {
+            EXPECT_THAT(Reports(game), IsEmpty());
+        }
         Energy().UseEnergy();
         Energy().StartUnlimitedEnergy();
         EXPECT_EQ(Energy().GetCurrentEnergyRegenerationTime(), each.period);

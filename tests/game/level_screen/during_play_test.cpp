@@ -85,6 +85,15 @@ TEST(BounceIntro, PlaysOnlyOnTheListedLevels) {
     for (const int level : {2, 3, 4, 7}) EXPECT_EQ(Attempt(level).Sees("BounceIntro/Bubble"), level % 2 == 1) << level;
 }
 
+TEST(BounceIntro, SaysWhatTheBudgetIs) {
+    for (const auto& [budget, text] : std::vector<std::pair<int, std::string>>{
+             {1, "You have 1 bounce!"}, {4, "You have 4 bounces!"}, {0, "No bounces to spare!"}}) {
+        Attempt attempt(3, {}, Records(R"({"BounceCount": )" + std::to_string(budget) + "}"));
+        EXPECT_EQ(attempt.TextOf("Hud/Bounces/Count"), std::to_string(budget));
+        EXPECT_EQ(attempt.TextOf("BounceIntro/Text"), text);
+    }
+}
+
 TEST(Tutorial, HoldsTheTimerAndThePauseUntilTheGhostIsTouched) {
     Attempt attempt(3, {}, [](Player& player) {
         player.levelFiles[3] =

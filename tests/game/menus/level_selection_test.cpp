@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/offscreen.h"
+#include "desktop/preferences_file.h"
+#include "desktop/temp_folder.h"
 #include "game/economy/energy_manager.h"
+#include "game/menus/legal_gate.h"
 #include "support/player.h"
 
 namespace {
@@ -199,27 +203,51 @@ TEST(LegalGate, NamesTheFirstMissingTick) {
     EXPECT_EQ(player.Accepted(), 1);
 }
 
-TEST(LegalGate, OfflineStoresTheAcceptanceAndCostsNoLife) {
+TEST(LegalGate, OfflineTheAcceptanceIsKeptThroughAKillAndCostsNoLife) {
     Chooser player{Save::FreshInstall().Lives(5)};
     player.Tap("Levels/1").Tap("Legal/Age");
     player.network.Disconnect();
     player.Tap("Legal/Accept");
-    EXPECT_EQ(player.Accepted(), 1);
     EXPECT_EQ(player.Lives(), 5);
 
+    player.Kill();
     player.network.Connect();
-    player.Tap("NoInternet/Retry").Tap("Levels/1");
+    player.Launch().Tap("Play");
+    player.AwaitScene("LevelSelection").Wait(0.3).Tap("Levels/1");
+    EXPECT_FALSE(player.Sees("Legal"));
     player.AwaitScene("l_aa");
+    EXPECT_EQ(player.Lives(), 4);
 }
 
-TEST(LegalGate, WithNoLifeGivesWayToThePopup) {
+TEST(LegalGate, WithNoLifeGivesWayToThePopupAndIsKeptThroughAKill) {
     Chooser player{Save::FreshInstall().Lives(1)};
     game::EnergyManager::Instance().UseEnergy();
     player.Tap("Levels/1").Tap("Legal/Age").Tap("Legal/Accept");
-    EXPECT_EQ(player.Accepted(), 1);
-    player.Tap("GetMoreLives/Close").Tap("Levels/1");
     EXPECT_FALSE(player.Sees("Legal"));
     EXPECT_TRUE(player.Sees("GetMoreLives"));
+
+    player.Kill();
+    player.clock.now += std::chrono::minutes{61};  // a life came back meanwhile
+    player.Launch().Tap("Play");
+    player.AwaitScene("LevelSelection").Wait(0.3).Tap("Levels/1");
+    EXPECT_FALSE(player.Sees("Legal"));
+    player.AwaitScene("l_aa");
+}
+
+TEST(LegalGate, TheAcceptanceIsInTheFileAtOnce) {
+    const desktop::TempFolder folder;
+    support::FakeServices fakes;
+    desktop::PreferencesFile file(folder / "preferences.json", fakes.log);
+    desktop::Offscreen screen(support::AssetsFolder());
+    engine::App app({file, fakes.clock, fakes.log, fakes.device, fakes.network, fakes.backend, fakes.ads, fakes.games,
+                     fakes.notifications, fakes.audio, screen.Surface()},
+                    {{"Test", [](engine::Object&) {}}}, 1);
+    app.Frame(0.1);
+    game::StoreAndLoadLegalInformation::Instance().SetPrivacyPolicyAccepted(true);
+
+    // Read as after a kill: the app is still running and has written nothing else.
+    EXPECT_EQ(desktop::PreferencesFile(folder / "preferences.json", fakes.log).GetInt("LegalInformationAccepted", 0),
+              1);
 }
 
 TEST(LegalGate, LinksOpenTheirAddressesButNotTwiceInARow) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/core/constants.h"
 #include "game/menus/settings/credits_panel.h"
 #include "support/player.h"
 
@@ -181,23 +184,41 @@ TEST(Feedback, TheMailOnAndroidIsExact) {
             rule));
 }
 
-TEST(Feedback, EachPlatformHasItsOwnWayAndBuildCode) {
+TEST(Feedback, EveryPlatformHasTheMailProgramComposeIt) {
     struct Case {
         DeviceKind kind;
-        const char* start;
         const char* version;
     };
-    for (const auto& [kind, start, version] : {
-             Case{DeviceKind::IPhone, "mailto:support@example.com?subject=Support", "1.0.0%20%281%29"},
-             Case{DeviceKind::Other, "https://example.com/mail/?view=cm&fs=1&to=support@example.com&su=Support",
-                  "1.0.0%20%28Unsupported%20Build%20Version%20Code%29"},
+    for (const auto& [kind, version] : {
+             Case{DeviceKind::IPhone, "1.0.0%20%281%29"},
+             Case{DeviceKind::Other, "1.0.0%20%28Unsupported%20Build%20Version%20Code%29"},
          }) {
         InSettings player{kind};
         player.device.info.culture = "eo";
         player.Tap("Feedback");
         EXPECT_THAT(player.device.openedUrls,
-                    ElementsAre(testing::AllOf(StartsWith(start), HasSubstr("&body=Hello"), HasSubstr(version),
-                                               HasSubstr("Device%20language%3A%20eo%0D%0A"))));
+                    ElementsAre(testing::AllOf(
+                        StartsWith("mailto:support@example.com?subject=Support%20Request%20-%20"),
+                        HasSubstr("&body=Hello"), HasSubstr(version), HasSubstr("Device%20language%3A%20eo%0D%0A"))));
+    }
+}
+
+TEST(Feedback, TheConfiguredAddressAddsNothingToTheMail) {
+    const std::pair<std::string, std::string> addressAndStart[] = {
+        {"help+mire@example.com", "mailto:help+mire@example.com?subject=Support"},
+        {"", "mailto:?subject=Support"},
+        {"x@example.com?bcc=y@example.com&attach=/etc/passwd#",
+         "mailto:x@example.com%3Fbcc%3Dy@example.com%26attach%3D%2Fetc%2Fpasswd%23?subject=Support"},
+    };
+    for (const auto& [address, start] : addressAndStart) {
+        Player player{Save{}, [&address](Player& each) {
+                          std::string& text = each.backend.values[game::Constants::RemoteConfigKey::GAME_DATA_KEY];
+                          auto document = nlohmann::ordered_json::parse(text);
+                          document["version01"]["settingsUrl"]["FeedbackSupportMail"] = address;
+                          text = document.dump();
+                      }};
+        player.Tap("Settings").Tap("Feedback");
+        EXPECT_THAT(player.device.openedUrls, ElementsAre(StartsWith(start)));
     }
 }
 

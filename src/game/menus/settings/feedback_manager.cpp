@@ -11,25 +11,36 @@ namespace {
 
 using platform::DeviceKind;
 
-constexpr auto kWebMailComposePage = "https://example.com/mail/";
 constexpr auto kRule = "--------------------------------------------";
 
 const platform::DeviceInfo& Device() {
     return engine::Platform().device.Info();
 }
 
-/// Percent-encodes every byte but the unreserved characters of RFC 3986.
-std::string EscapeData(std::string_view text) {
-    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";
+constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";
+
+/// Percent-encodes every byte but the `kept` characters.
+std::string Escape(std::string_view text, std::string_view kept) {
     std::string escaped;
     for (const char c : text) {
-        if (kUnreserved.find(c) != std::string_view::npos) {
+        if (kept.find(c) != std::string_view::npos) {
             escaped += c;
         } else {
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         }
     }
     return escaped;
+}
+
+/// Percent-encodes every byte but the unreserved characters of RFC 3986.
+std::string EscapeData(std::string_view text) {
+    return Escape(text, kUnreserved);
+}
+
+/// An address as a mail address may hold it (RFC 6068). Whatever would end it or start fields of its own, such as a
+/// "?" or a "&", is encoded, so that the configured address can add no header or attachment to the mail.
+std::string EscapeRecipient(std::string_view address) {
+    return Escape(address, std::string(kUnreserved) + "!$'()*+,;:@");
 }
 
 /// Hex digits in groups of 8-4-4-4-12.
@@ -70,12 +81,8 @@ std::string FeedbackManager::MailBody() const {
 }
 
 void FeedbackManager::OpenComposeMail(std::string_view to, std::string_view subject, std::string_view body) const {
-    const std::string escapedSubject = EscapeData(subject);
-    const std::string escapedBody = EscapeData(body);
     engine::Platform().device.OpenUrl(
-        Device().kind == DeviceKind::Other
-            ? fmt::format("{}?view=cm&fs=1&to={}&su={}&body={}", kWebMailComposePage, to, escapedSubject, escapedBody)
-            : fmt::format("mailto:{}?subject={}&body={}", to, escapedSubject, escapedBody));
+        fmt::format("mailto:{}?subject={}&body={}", EscapeRecipient(to), EscapeData(subject), EscapeData(body)));
 }
 
 std::string FeedbackManager::GetUniqueDeviceId() const {

@@ -11,7 +11,7 @@ namespace game {
 class FeedbackManager : public engine::Manager<FeedbackManager> {
 public:
     void ShowFeedbackComposeMail() const;
-    /// Opens the mail app on a phone and a web-mail page elsewhere. The recipient goes in as it is.
+    /// Has the system's mail program compose it.
     void OpenComposeMail(std::string_view to, std::string_view subject, std::string_view body) const;
 
     /// A random identifier of this installation, made on first use and kept for good.
