@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -159,8 +160,8 @@ void Print(const Report& report) {
 void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
     constexpr std::size_t kShown = 3;
     const auto firstFew = [&](auto order, auto describe) {
-        std::vector<const Report*> sorted;
-        for (const Report& report : reports) sorted.push_back(&report);
+        std::vector<const Report*> sorted(reports.size());
+        std::ranges::transform(reports, sorted.begin(), [](const Report& report) { return &report; });
         std::ranges::stable_sort(sorted, order);
         std::vector<std::string> shown;
         for (const Report* report : std::span(sorted).first(std::min(kShown, sorted.size()))) {
