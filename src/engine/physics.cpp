@@ -263,6 +263,11 @@ void Physics::Integrate() {
     World& world = *_world;
     for (const auto& [collider, body] : world.fliers) {
         const Vec2 force = std::exchange(body->_force, {});
+        // Before the force, so that a launch from rest loses nothing.
+        const float speed = body->velocity.Length();
+        const float crawling = speed < body->crawlSpeed ? body->settling * (1 - speed / body->crawlSpeed) : 0;
+        const float slowing = (body->drag + body->grip * force.Length() + crawling) * kPhysicsStep;
+        if (speed > 0 && slowing > 0) body->velocity = body->velocity * (std::max(speed - slowing, 0.f) / speed);
         body->velocity += force * kPhysicsStep;
         if (force.IsZero() && body->velocity.Length() < kRestSpeed) body->velocity = {};
         collider->_body->SetLinearVelocity(ToBox2d(body->velocity));
@@ -280,7 +285,7 @@ void Physics::Integrate() {
     for (const auto& [collider, body] : world.fliers) {
         // The solver gains or loses speed where two solids are hit at once, so only its direction is taken.
         const Vec2 solved = FromBox2d(collider->_body->GetLinearVelocity());
-        if (solved != body->velocity) body->velocity = solved.Normalized() * body->velocity.Length();
+        if (solved != body->velocity) body->velocity = solved.Normalized() * body->velocity.Length() * body->bounciness;
 
         const Vec2 reached = FromBox2d(collider->_body->GetPosition());
         const float radius = collider->_body->GetFixtureList()->GetShape()->m_radius;

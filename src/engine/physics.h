@@ -35,8 +35,8 @@ using Shape = std::variant<CircleShape, BoxShape, PolygonShape, EdgeShape>;
 /// Three to eight corners of a convex outline, in either order, with no two of them almost in one place.
 bool IsValidPolygon(std::span<const Vec2> points);
 
-/// Gives its object a shape in the physics world. Solids are perfect mirrors: a body leaves them at the speed it came
-/// with.
+/// Gives its object a shape in the physics world. Solids are mirrors: a body leaves them in the mirrored direction, at
+/// the speed it came with times its `bounciness`.
 class Collider : public Component {
 public:
     enum class Kind {
@@ -70,12 +70,22 @@ private:
     Vec2 _current;
 };
 
-/// Lets the circle collider beside it fly and bounce: mass 1, no gravity, no drag, no spin.
-/// Setting the object's position teleports it; its rotation is only a matter of looks.
+/// Lets the circle collider beside it fly and bounce: mass 1, no gravity, no spin, and by default no drag and no loss
+/// in a bounce. Setting the object's position teleports it; its rotation is only a matter of looks.
 class RigidBody : public Component {
 public:
     /// World units a second. A body left to crawl at next to nothing comes to a full stop.
     Vec2 velocity;
+    /// World units a second that the body's speed loses in each second, until it stops.
+    float drag = 0;
+    /// Added to `drag` for each unit of force on the body, as if the force pressed it onto a floor.
+    float grip = 0;
+    /// Below `crawlSpeed`, the drag grows steadily as the body slows, by up to `settling` at a standstill.
+    float crawlSpeed = 0;
+    float settling = 0;
+    /// The part of its speed that the body keeps in each step in which a solid turns it. Its direction stays a
+    /// mirror's.
+    float bounciness = 1;
 
     /// Pushes throughout the next physics step.
     void AddForce(Vec2 force) { _force += force; }

@@ -53,6 +53,47 @@ TEST_F(Room, BouncesAreMirrorTrueAtAnyAngleAndSpeed) {
     }
 }
 
+TEST_F(Room, ABodyThatLosesSpeedInABounceStillLeavesItAsAMirrorWould) {
+    body->bounciness = 0.8f;
+    for (const Vec2 velocity : {Vec2{2.8f, 2.8f}, Vec2{0.1f, 3.9f}, Vec2{35, 1}}) {
+        ball->position = {2.66f, -2};
+        body->velocity = velocity;
+        ASSERT_TRUE(rig.WaitUntil([&] { return !journal.empty(); }));
+        EXPECT_NEAR(body->velocity.x, -velocity.x * 0.8f, 1e-3);
+        EXPECT_NEAR(body->velocity.y, velocity.y * 0.8f, 1e-3);
+        rig.Frames(3);
+        EXPECT_THAT(Take(journal), ElementsAre("ball:hit wall"));
+    }
+    body->velocity = {3, 3};
+    ball->position = {};
+    ASSERT_TRUE(rig.WaitUntil([&] { return !journal.empty(); }));
+    EXPECT_NEAR(body->velocity.x, -3 * 0.8f, 1e-3) << "a corner is one bounce";
+    EXPECT_NEAR(body->velocity.y, -3 * 0.8f, 1e-3);
+}
+
+TEST_F(Room, DragSlowsABodyAlongItsWayToAFullStop) {
+    struct Case {
+        float drag, crawlSpeed, settling;
+        Vec2 velocity;
+        /// Seconds.
+        double stop;
+    };
+    // The second settles as dv/dt = -(1 - v/2), which reaches 0 from 1 at 2 ln 2.
+    for (const Case& each : {Case{1, 0, 0, {1.2f, -1.6f}, 2}, Case{0, 2, 1, {0.6f, 0.8f}, 2 * std::log(2.)}}) {
+        ball->position = {};
+        body->drag = each.drag;
+        body->crawlSpeed = each.crawlSpeed;
+        body->settling = each.settling;
+        body->velocity = each.velocity;
+        rig.Wait(each.stop - 0.1);
+        EXPECT_GT(body->velocity.Length(), 0);
+        EXPECT_NEAR(body->velocity.Normalized().Cross(each.velocity.Normalized()), 0, 1e-5);
+        rig.Wait(0.15);
+        EXPECT_EQ(body->velocity, Vec2{});
+        EXPECT_THAT(journal, testing::IsEmpty());
+    }
+}
+
 TEST_F(Room, ACornerIsOneCollision) {
     body->velocity = {3, 3};
     rig.Wait(1.5);

@@ -62,6 +62,7 @@ public:
         constexpr double kGraceSeconds = 10;
         _rig.WaitUntil([&] { return won || _lost || Age() >= seconds; }, seconds + kGraceSeconds);
         outcome.seconds = static_cast<float>(Age());
+        outcome.over = won || _lost;
     }
 
     Outcome outcome;
@@ -112,7 +113,17 @@ Outcome Bench::Play(const Level& level, const Shot& shot, Patience patience, dou
     Attempt attempt(_rig, level, 0);
     attempt.Shoot(shot);
     const double allowance = level.allowanceSeconds;
-    attempt.RunUntil(patience == Patience::WholeAllowance ? allowance : allowance / kBestStars + 1 / framesPerSecond);
+    switch (patience) {
+        case Patience::WhileThreeStarsArePossible:
+            attempt.RunUntil(allowance / kBestStars + 1 / framesPerSecond);
+            break;
+        case Patience::WholeAllowance:
+            attempt.RunUntil(allowance);
+            break;
+        case Patience::ToTheEnd:
+            attempt.RunUntil(shot.wait + kLongestWatch);
+            break;
+    }
     if (attempt.won) {
         attempt.outcome.stars = _rig.Require("Timer").Require<game::TimerStarScript>().GetCurrentStarsAndStopTimer();
     }

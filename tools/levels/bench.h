@@ -19,6 +19,8 @@ struct Outcome {
     int bounces = 0;
     /// From the level's start, so the wait is part of it.
     float seconds = 0;
+    /// Whether it was won or lost, and not cut short by the patience of the bench.
+    bool over = false;
     /// The names of the obstacles, zones and walls that the ghost met, in order.
     std::vector<std::string> touched;
     /// Where the ghost was at each physics step.
@@ -34,7 +36,14 @@ void AddMuteManagers(engine::Object& root);
 /// Every shot starts a new app, so none depends on those before it.
 class Bench {
 public:
-    enum class Patience { WhileThreeStarsArePossible, WholeAllowance };
+    enum class Patience {
+        WhileThreeStarsArePossible,
+        WholeAllowance,
+        /// Until the attempt is over, or `kLongestWatch` after the release.
+        ToTheEnd,
+    };
+    /// Seconds of game time after the release.
+    static constexpr float kLongestWatch = 300;
 
     Outcome Play(const Level& level, const Shot& shot, Patience patience = Patience::WhileThreeStarsArePossible,
                  double framesPerSecond = 60);

@@ -20,6 +20,8 @@ constexpr int kUsualFrameRate = 60;
 constexpr float kLeastWait = 1;
 constexpr float kTimingSlack = 0.1f;
 constexpr float kLargestShare = 0.2f;
+/// Seconds of game time from the release to the win or the loss.
+constexpr float kLongestAttempt = 30;
 constexpr float kHudBottom = 5.8f;
 /// A mover that travels less than this to either side only twitches.
 constexpr float kLeastReach = 0.3f;
@@ -63,14 +65,31 @@ Faults HudFaults(const scenes::LevelFile& file) {
     return faults;
 }
 
-float WinningShare(Bench& bench, const Level& level, float wait) {
+float AttemptSeconds(const Outcome& outcome, const Shot& shot) {
+    return outcome.over ? std::max(outcome.seconds - shot.wait, 0.f) : Bench::kLongestWatch;
+}
+
+/// The winning share from every half degree at full pull, and how long the attempts last from every whole degree at
+/// full and half pull.
+void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
     constexpr int kDirections = 720;
+    constexpr int kTimedEvery = 2;
+    constexpr float kHalfPull = scenes::kFullPull / 2;
     int wins = 0;
     for (int i = 0; i < kDirections; ++i) {
-        const float degrees = 360.f * static_cast<float>(i) / kDirections;
-        if (bench.Play(level, {degrees, scenes::kFullPull, wait}).HasThreeStars()) ++wins;
+        const Shot shot{360.f * static_cast<float>(i) / kDirections, scenes::kFullPull, wait};
+        const bool timed = i % kTimedEvery == 0;
+        const Outcome outcome =
+            bench.Play(level, shot, timed ? Bench::Patience::ToTheEnd : Bench::Patience::WhileThreeStarsArePossible);
+        if (outcome.HasThreeStars()) ++wins;
+        if (timed) report.attemptSeconds.push_back(AttemptSeconds(outcome, shot));
     }
-    return static_cast<float>(wins) / kDirections;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const Shot shot{static_cast<float>(degrees), kHalfPull, wait};
+        report.attemptSeconds.push_back(AttemptSeconds(bench.Play(level, shot, Bench::Patience::ToTheEnd), shot));
+    }
+    report.winningShare = static_cast<float>(wins) / kDirections;
+    report.longestAttemptSeconds = std::ranges::max(report.attemptSeconds);
 }
 
 }  // namespace
@@ -158,10 +177,17 @@ Report Check(Bench& bench, const Level& level) {
 
     report.straightShotWins =
         bench.Play(level, {(file.goal - file.ghost).Degrees(), scenes::kFullPull, shot.wait}).HasThreeStars();
-    report.winningShare = WinningShare(bench, level, shot.wait);
+    SweepShots(bench, level, shot.wait, report);
     if (report.winningShare > kLargestShare) {
         report.faults.push_back(fmt::format("{:.1f} % of all directions win three stars, more than {:.0f} %",
                                             report.winningShare * 100, kLargestShare * 100));
+    }
+    if (report.longestAttemptSeconds > kLongestAttempt) {
+        report.faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
+                                            report.longestAttemptSeconds < Bench::kLongestWatch
+                                                ? fmt::format("{:.1f} s", report.longestAttemptSeconds)
+                                                : fmt::format("over {:.0f} s", Bench::kLongestWatch),
+                                            kLongestAttempt));
     }
     return report;
 }
@@ -178,6 +204,26 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
         faults.push_back(fmt::format("{} levels have a tutorial, and not {}", tutorials, kTutorials));
     }
     return faults;
+}
+
+AttemptLengths MeasureAttempts(const std::vector<Report>& reports) {
+    AttemptLengths lengths;
+    std::array<std::size_t, kAttemptMarks.size()> over{};
+    for (const Report& report : reports) {
+        for (const float seconds : report.attemptSeconds) {
+            ++lengths.shots;
+            for (std::size_t i = 0; i < kAttemptMarks.size(); ++i) over[i] += seconds > kAttemptMarks[i] ? 1 : 0;
+            if (seconds >= Bench::kLongestWatch) ++lengths.unended;
+        }
+        if (report.longestAttemptSeconds > lengths.longestSeconds) {
+            lengths.longestSeconds = report.longestAttemptSeconds;
+            lengths.longestLevel = report.id;
+        }
+    }
+    for (std::size_t i = 0; i < kAttemptMarks.size() && lengths.shots > 0; ++i) {
+        lengths.shareOver[i] = static_cast<float>(over[i]) / static_cast<float>(lengths.shots);
+    }
+    return lengths;
 }
 
 }  // namespace authoring

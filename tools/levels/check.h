@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct Report {
     /// The part of all directions that win three stars at full pull, from 0 to 1.
     float winningShare = 0;
     bool straightShotWins = false;
+    /// From the release, of every shot at full and half pull, one a degree. A shot that isn't over after
+    /// `Bench::kLongestWatch` counts as that long.
+    std::vector<float> attemptSeconds;
+    float longestAttemptSeconds = 0;
     /// One sentence for each rule that the level breaks.
     std::vector<std::string> faults;
 };
@@ -37,5 +42,18 @@ std::vector<std::string> ShotFaults(Bench& bench, const Level& level, const Shot
 Report Check(Bench& bench, const Level& level);
 /// The rules that these levels break together.
 std::vector<std::string> CollectionFaults(const std::vector<Report>& reports);
+
+/// How long the swept attempts of these levels lasted.
+struct AttemptLengths {
+    std::size_t shots = 0;
+    /// The shares of the shots that lasted longer than 10, 20 and 30 s, from 0 to 1.
+    std::array<float, 3> shareOver{};
+    /// The shots that weren't over after `Bench::kLongestWatch`.
+    std::size_t unended = 0;
+    float longestSeconds = 0;
+    std::string longestLevel;
+};
+inline constexpr std::array kAttemptMarks{10.f, 20.f, 30.f};
+AttemptLengths MeasureAttempts(const std::vector<Report>& reports);
 
 }  // namespace authoring

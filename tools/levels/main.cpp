@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -139,6 +140,7 @@ void PrintJson(const std::vector<Report>& reports) {
                          {"window_degrees", rounded(report.windowDegrees)},
                          {"winning_share", rounded(report.winningShare)},
                          {"straight_shot_wins", report.straightShotWins},
+                         {"longest_attempt_seconds", rounded(report.longestAttemptSeconds)},
                          {"tutorial", report.tutorial}});
     }
     fmt::print("{}\n", array.dump(2));
@@ -147,10 +149,47 @@ void PrintJson(const std::vector<Report>& reports) {
 void Print(const Report& report) {
     std::set<std::string> kinds;
     for (const std::string& name : report.solution.touched) kinds.insert(name.substr(0, name.find('#')));
-    fmt::print("{:3} {} {:4}  stars {}  bounces {:2}  {:4.1f} s  window {:4.1f}°  share {:4.1f} %{}{}  touches: {}\n",
-               report.number, report.id, report.faults.empty() ? "ok" : "FAIL", report.solution.stars,
-               report.solution.bounces, report.solution.seconds, report.windowDegrees, report.winningShare * 100,
-               report.straightShotWins ? "  straight" : "", report.tutorial ? "  tutorial" : "", fmt::join(kinds, " "));
+    fmt::print(
+        "{:3} {} {:4}  stars {}  bounces {:2}  {:4.1f} s  window {:4.1f}°  share {:4.1f} %  longest {:5.1f} s{}{}  "
+        "touches: {}\n",
+        report.number, report.id, report.faults.empty() ? "ok" : "FAIL", report.solution.stars, report.solution.bounces,
+        report.solution.seconds, report.windowDegrees, report.winningShare * 100, report.longestAttemptSeconds,
+        report.straightShotWins ? "  straight" : "", report.tutorial ? "  tutorial" : "", fmt::join(kinds, " "));
+}
+
+void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
+    constexpr std::size_t kShown = 3;
+    const auto firstFew = [&](auto order, auto describe) {
+        std::vector<const Report*> sorted(reports.size());
+        std::ranges::transform(reports, sorted.begin(), [](const Report& report) { return &report; });
+        std::ranges::stable_sort(sorted, order);
+        std::vector<std::string> shown;
+        for (const Report* report : std::span(sorted).first(std::min(kShown, sorted.size()))) {
+            shown.push_back(describe(*report));
+        }
+        return fmt::format("{}", fmt::join(shown, ", "));
+    };
+    // Measured against what each level asks for.
+    const auto margin = [](const Report* report) { return report->windowDegrees - LeastWindowDegrees(report->number); };
+    fmt::print(
+        to, "narrowest windows: {}\nlargest winning shares: {}\nstraight shot wins: {}\n",
+        firstFew([&](const Report* a, const Report* b) { return margin(a) < margin(b); },
+                 [](const Report& report) {
+                     return fmt::format("{} {:.1f}° of {:g}°", report.id, report.windowDegrees,
+                                        LeastWindowDegrees(report.number));
+                 }),
+        firstFew([](const Report* a, const Report* b) { return a->winningShare > b->winningShare; },
+                 [](const Report& report) { return fmt::format("{} {:.1f} %", report.id, report.winningShare * 100); }),
+        std::ranges::count_if(reports, &Report::straightShotWins));
+    const AttemptLengths lengths = MeasureAttempts(reports);
+    fmt::print(to,
+               "{} shots at full and half pull: over 10 s {:.2f} %, over 20 s {:.2f} %, over 30 s {:.2f} %, not over "
+               "after {:.0f} s {}; longest {} in {}\n",
+               lengths.shots, lengths.shareOver[0] * 100, lengths.shareOver[1] * 100, lengths.shareOver[2] * 100,
+               Bench::kLongestWatch, lengths.unended,
+               lengths.longestSeconds < Bench::kLongestWatch ? fmt::format("{:.1f} s", lengths.longestSeconds)
+                                                             : fmt::format("over {:.0f} s", Bench::kLongestWatch),
+               lengths.longestLevel.empty() ? "-" : lengths.longestLevel);
 }
 
 bool RunCheck(const Options& options) {
@@ -171,6 +210,7 @@ bool RunCheck(const Options& options) {
         for (const std::string& fault : report.faults) faults.push_back(report.id + ": " + fault);
     }
     if (options.json) PrintJson(reports);
+    PrintSummary(reports, options.json ? stderr : stdout);
     std::ranges::move(CollectionFaults(reports), std::back_inserter(faults));
     for (const std::string& fault : faults) fmt::print(options.json ? stderr : stdout, "{}\n", fault);
     return faults.empty();

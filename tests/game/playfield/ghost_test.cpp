@@ -36,7 +36,8 @@ TEST(Aiming, SpeedGrowsWithThePullUpToTheCap) {
     for (const auto& [pull, speed] : {std::pair{0.5f, 1.f}, {1.f, 2.f}, {2.f, 4.f}, {7.f, 4.f}}) {
         InLevel level;
         level.Shoot(90, pull).Frames(3);
-        EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, speed}, 1e-3)) << pull;
+        // Less the drag of the first two steps.
+        EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, speed}, 0.02)) << pull;
     }
 }
 
@@ -47,7 +48,7 @@ TEST(Aiming, ThereIsOneShotAndOnlyATouchThatBeginsOnTheGhostGrabsIt) {
 
     level.Release().Drag(InLevel::OnScreen({0.5f, 0}), InLevel::OnScreen({0, -0.5f})).Frames(3);
     level.Shoot(0);
-    EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, 1}, 1e-3));
+    EXPECT_THAT(level.Velocity(), IsNear(Vec2{0, 1}, 0.05));
 }
 
 TEST(Aiming, TheGrabFindsTheGhostAmongOtherColliders) {
@@ -100,7 +101,8 @@ TEST(Contacts, CostOneBounceWithAMoodAPulseAndTheirOwnSound) {
         level.Wait(0.2);
         EXPECT_EQ(level.Face(), "skins/skin_1_happy");
         EXPECT_EQ(InLevel::Bounces(), 1);
-        EXPECT_THAT(level.Velocity(), IsNear(Vec2{-4, 0}, 1e-3));
+        // Straight back, a twentieth slower, less a little drag.
+        EXPECT_THAT(level.Velocity(), IsNear(Vec2{-3.75f, 0}, 0.03));
         EXPECT_THAT(level.audio.TakeEffects(), ElementsAre(sound, "bounce"));
         EXPECT_EQ(level.device.pulses.size(), 1);
     }
@@ -183,6 +185,57 @@ TEST(Attempt, StaysLostWhenAFieldDragsTheSpentGhostIntoTheLantern) {
     level.Wait(3);
     EXPECT_TRUE(level.Sees("GameOver"));
     EXPECT_EQ(level.Stars(1), 0);
+}
+
+TEST(Attempt, APingPongDownTheLongWayEndsAtRestWithEveryBounceAMirror) {
+    InLevel level;
+    game::BounceCountSO::Instance().SetBounceCount(1000);
+    std::vector<Vec2> bounces;
+    const auto noting = game::BounceCountSO::Instance().OnBounceCountChanged.Subscribe(
+        [&](int /*left*/) { bounces.push_back(level.Velocity()); });
+    level.Shoot(85);
+    const double released = level.App().time.GameTime();
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Sees("GameOver"); }, 60));
+    EXPECT_LT(level.App().time.GameTime() - released, 30);
+    ASSERT_GE(bounces.size(), 2);
+    for (std::size_t i = 0; i < bounces.size(); ++i) {
+        EXPECT_NEAR(std::abs(bounces[i].Normalized().x), std::cos(85 * platform::kRadiansPerDegree), 1e-3) << i;
+        if (i > 0) EXPECT_LT(bounces[i].Length(), bounces[i - 1].Length()) << "each bounce costs a little speed";
+    }
+}
+
+TEST(Attempt, EndsSoonWhereAFieldHoldsTheGhost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"in its middle", R"({"kind": "gravity", "at": [0, 2.5], "radius": 2, "force": "inward", "intensity": 5})"},
+        {"against a stone", R"({"kind": "gravity", "at": [0, 2.5], "radius": 2, "force": "inward", "intensity": 30},
+                               {"kind": "block", "at": [0, 2.5], "radius": 0.4})"},
+    };
+    for (const auto& [where, obstacles] : cases) {
+        SCOPED_TRACE(where);
+        InLevel level(obstacles);
+        level.Shoot(90, 1);
+        const double released = level.App().time.GameTime();
+        ASSERT_TRUE(level.WaitUntil([&] { return level.Sees("GameOver") && !level.Sees("Ghost"); }, 30));
+        EXPECT_LT(level.App().time.GameTime() - released, 25);
+        EXPECT_EQ(level.Stars(1), 0);
+    }
+}
+
+TEST(Attempt, IsLostOnceByAGhostThatAFieldHoldsStill) {
+    InLevel level(R"({"kind": "gravity", "at": [0, 2.5], "radius": 2, "force": "inward", "intensity": 5})");
+    int deaths = 0;
+    Vec2 lastPlace;
+    const engine::Ref<engine::Object> ghost = level.Ghost();
+    const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] {
+        ++deaths;
+        lastPlace = ghost->WorldPosition();
+    });
+    level.Shoot(90, 1);
+    ASSERT_TRUE(level.WaitUntil([&] { return deaths > 0; }, 30));
+    EXPECT_THAT(lastPlace, IsNear(Vec2{0, 2.5f}, 0.15)) << "it came to rest at the bottom of the field";
+    EXPECT_EQ(InLevel::Bounces(), 0);
+    level.Wait(2);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(Playfield, FitsTheSafeAreaAndItsWallGoesWithIt) {

@@ -58,7 +58,8 @@ TEST(MovingSolids, AreMirrorsThatCostOneBounce) {
         ASSERT_TRUE(level.AwaitBounce(1));
         level.Wait(0.3);
         EXPECT_EQ(InLevel::Bounces(), 1);
-        EXPECT_NEAR(level.Velocity().Length(), 4, 1e-3);
+        // They lend the ghost none of their speed: it loses a twentieth as at any bounce, and a little to the drag.
+        EXPECT_NEAR(level.Velocity().Length(), 3.75, 0.03);
         EXPECT_LT(level.Velocity().y, 0);
     }
 }
@@ -83,7 +84,8 @@ TEST(Gravity, PullsOrPushesEvenlyAndCostsNothing) {
         ASSERT_TRUE(level.WaitUntil([&] { return level.Position().y > 0.8f; }));
         const float before = level.Velocity().y;
         level.Wait(0.2);
-        EXPECT_NEAR(level.Velocity().y - before, sign * 5 * 0.2, 0.11);
+        // The drag takes about 0.1 of it in either case.
+        EXPECT_NEAR(level.Velocity().y - before, sign * 5 * 0.2 - 0.1f, 0.11);
         EXPECT_EQ(InLevel::Bounces(), 0);
     }
 }
@@ -95,10 +97,11 @@ TEST(Gravity, BendsAShotAlikeAtEveryFrameRate) {
         level.framesPerSecond = rate;
         level.Shoot(90);
         ASSERT_TRUE(level.AwaitBounce());
-        velocities.push_back(level.Velocity());
+        // The bounce is seen at the end of a frame, and slower frames hold more steps of drag after it.
+        velocities.push_back(level.Velocity().Normalized());
     }
-    EXPECT_GT(std::abs(velocities.front().x), 1);
-    EXPECT_THAT(velocities, testing::Each(IsNear(velocities.front(), 1e-3)));
+    EXPECT_GT(std::abs(velocities.front().x), 0.25);
+    EXPECT_THAT(velocities, testing::Each(IsNear(velocities.front(), 1e-4)));
 }
 
 TEST(Jelly, SlowsAtEveryStepAndSoundsOnlyWhileTheGhostWadesThrough) {
@@ -122,9 +125,16 @@ TEST(Pushers, SendTheGhostFromTheirCentreAtItsOwnSpeed) {
     for (const char* kind : {"pusher", "old_pusher"}) {
         InLevel level(fmt::format(R"({{"kind": "{}", "at": [0.4, 2], "angle": -30}})", kind));
         level.Shoot(90, 1).audio.TakeEffects();
-        ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().x > 0.1f; }));
+        float entrySpeed = 0;
+        ASSERT_TRUE(level.WaitUntil([&] {
+            if (level.Velocity().x > 0.1f) return true;
+            entrySpeed = level.Velocity().Length();
+            return false;
+        }));
         EXPECT_THAT(level.Position(), IsNear(Vec2{0.4f, 2}, 1e-3));
-        EXPECT_THAT(level.Velocity(), IsNear(Vec2::FromDegrees(-30) * 2, 1e-3));
+        EXPECT_THAT(level.Velocity().Normalized(), IsNear(Vec2::FromDegrees(-30), 1e-4));
+        // Less what the drag takes in a frame.
+        EXPECT_NEAR(level.Velocity().Length(), entrySpeed, 0.02);
         level.Wait(1);
         EXPECT_THAT(level.audio.TakeEffects(), ElementsAre("pusher"));
         EXPECT_EQ(InLevel::Bounces(), 0);

@@ -1,5 +1,7 @@
 #include "game/playfield/ghost/ghost_damage_handler.h"
 
+#include <algorithm>
+
 #include "engine/app.h"
 #include "game/core/constants.h"
 #include "game/levels/bounce_count.h"
@@ -17,6 +19,17 @@ void GhostDamageHandler::OnCreate() {
     _inputHandler = Owner().Get<GhostInputHandler>();
     _destinationSubscription = GhostDestinationHandler::OnDestination().Subscribe(
         engine::Bind(*this, &GhostDamageHandler::IsDestination_GhostDestination));
+}
+
+void GhostDamageHandler::OnPhysicsStep() {
+    // Only the flight counts: the still wait before the shot would make a ghost that has only just left look at rest.
+    if (_inputHandler->AllowPull()) {
+        _placesKept = 0;
+        return;
+    }
+    _places[_nextPlace] = Owner().WorldPosition();
+    _nextPlace = (_nextPlace + 1) % kRestSteps;
+    _placesKept = std::min(_placesKept + 1, kRestSteps);
 }
 
 void GhostDamageHandler::OnFrame() {
@@ -43,7 +56,11 @@ engine::Routine GhostDamageHandler::CheckForVelocity() {
 }
 
 bool GhostDamageHandler::IsAtRestAfterShot() const {
-    return !_inputHandler->AllowPull() && _ghostRigidBody->velocity.IsZero();
+    if (_inputHandler->AllowPull()) return false;
+    if (_ghostRigidBody->velocity.IsZero()) return true;
+    if (_placesKept < kRestSteps) return false;
+    const engine::Vec2 here = Owner().WorldPosition();
+    return std::ranges::all_of(_places, [&](engine::Vec2 place) { return (place - here).Length() <= kRestRadius; });
 }
 
 }  // namespace game

@@ -26,6 +26,11 @@ void GhostMovement::OnFirstFrame() {
     _ghostCollider = Owner().Get<engine::Collider>();
     _ghostDragSoundHandler = Owner().GetInChildren<GhostDragSoundHandler>();
     _ghostDragAnimationHandler = Owner().GetInChildren<GhostDragAnimationHandler>();
+    _ghostRigidBody->drag = drag;
+    _ghostRigidBody->grip = grip;
+    _ghostRigidBody->bounciness = bounciness;
+    _ghostRigidBody->crawlSpeed = crawlSpeed;
+    _ghostRigidBody->settling = settling;
     _lineRenderer->SetEnabled(false);
     _startingPosition = Owner().WorldPosition();
     OnGetHit.Raise(*this);

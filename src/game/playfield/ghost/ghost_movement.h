@@ -9,8 +9,9 @@ namespace game {
 
 enum class GhostState { Idle, DraggingAndShooting, AfterShooting };
 
-/// Aims and launches the ghost, caps its speed and turns it along its way. An object is the ghost exactly when it
-/// carries one of these; it also needs a collider, a rigid body and, on itself or a child, a line to aim with.
+/// Aims and launches the ghost, caps its speed and turns it along its way, and gives its body the drag and the bounce
+/// of a ghost. An object is the ghost exactly when it carries one of these; it also needs a collider, a rigid body
+/// and, on itself or a child, a line to aim with.
 class GhostMovement : public engine::Component {
 public:
     /// `force` is the launch force for each world unit of pull, from 50 to 130.
@@ -31,6 +32,13 @@ public:
 
     /// World units a second.
     float maxVelocity = 4;
+    /// Given to the body on the first frame; see `engine::RigidBody`. The ghost loses a little speed in each bounce
+    /// and as it flies, and more as it slows and where a field holds it, so that it eases to a stop.
+    float drag = 0.05f;
+    float grip = 0.03f;
+    float crawlSpeed = 3.5f;
+    float settling = 0.6f;
+    float bounciness = 0.95f;
     /// Raised once, on the first frame.
     engine::Event<GhostMovement&> OnGetHit;
     engine::Event<GhostMovement&> OnGhostDeath;

@@ -1,5 +1,7 @@
 #include "game/playfield/obstacles/zones.h"
 
+#include <algorithm>
+
 #include "game/audio/sound_manager.h"
 #include "game/flow/pause_panel.h"
 #include "game/playfield/ghost/ghost_movement.h"
@@ -16,7 +18,10 @@ void PlayPusherSound() {
 void GravitationalForce::OnTriggerStay(engine::Object& other) {
     _ghostRigidBody = GhostBodyOf(other);
     if (!_ghostRigidBody) return;
-    _applyForce = (Owner().WorldPosition() - other.WorldPosition()).Normalized() * _intensity;
+    // Within the core the pull fades to nothing at the centre. Were it at full strength there, each step would fling
+    // a held ghost past the centre faster than it came, and it would tremble there for ever.
+    const engine::Vec2 toCentre = Owner().WorldPosition() - other.WorldPosition();
+    _applyForce = toCentre.Normalized() * _intensity * std::min(toCentre.Length() / kCoreRadius, 1.f);
     if (Forcetype == ForceType::Inward) {
         ApplyInwardForce();
     } else {

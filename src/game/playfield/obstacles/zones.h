@@ -5,10 +5,14 @@
 /// Triggers that act on the ghost as it passes through. None of them costs a bounce.
 namespace game {
 
-/// Pulls the ghost towards its centre or pushes it away, equally hard everywhere inside.
+/// Pulls the ghost towards its centre or pushes it away, equally hard everywhere inside but for a small core, where the
+/// force fades to nothing at the centre.
 class GravitationalForce : public engine::Component {
 public:
     enum class ForceType { Inward, Outward };
+
+    /// World units.
+    static constexpr float kCoreRadius = 0.1f;
 
     /// `intensity` is the size of the force, from 5 to 30.
     GravitationalForce(ForceType forceType, float intensity) : Forcetype(forceType), _intensity(intensity) {}
