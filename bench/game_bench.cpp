@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <type_traits>
+#include <variant>
 
+#include "desktop/files.h"
 #include "desktop/offscreen.h"
 #include "desktop/preferences_file.h"
 #include "desktop/temp_folder.h"
@@ -77,7 +80,8 @@ BENCHMARK_CAPTURE(BuildScene, last_level, Constants::LevelIds::Of(kLevels))->Uni
 BENCHMARK_CAPTURE(BuildScene, level_selection, Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME)
     ->Unit(benchmark::kMillisecond);
 
-/// The first win of level 20, which earns two achievements, drawn, with every flush going to a real file.
+/// The first win of level 20, which earns two achievements, drawn, against the frames of the same level's flight, with
+/// every flush going to a real file. The argument slows each sync by that many milliseconds, as a slow disk would.
 void FrameOfAWin(benchmark::State& state) {
     constexpr int kLevel = 20;
     Player player;
@@ -87,35 +91,68 @@ void FrameOfAWin(benchmark::State& state) {
     }
     const desktop::TempFolder folder;
     desktop::PreferencesFile file(folder / "preferences.json", player.log);
-    int saves = 0;
     player.preferences.onFlush = [&] {
         for (const auto& [key, value] : player.preferences.values) {
-            if (const auto* text = std::get_if<std::string>(&value)) file.SetString(key, *text);
-            if (const auto* number = std::get_if<int>(&value)) file.SetInt(key, *number);
+            std::visit(
+                [&, &key = key](const auto& each) {
+                    using T = std::decay_t<decltype(each)>;
+                    if constexpr (std::is_same_v<T, int>) file.SetInt(key, each);
+                    if constexpr (std::is_same_v<T, float>) file.SetFloat(key, each);
+                    if constexpr (std::is_same_v<T, std::string>) file.SetString(key, each);
+                },
+                value);
         }
         file.Flush();
-        ++saves;
     };
+    // As the game's own loop does after each frame.
+    const auto frame = [&] {
+        player.Frames();
+        Draw(player);
+    };
+    desktop::SlowSyncsBy(std::chrono::milliseconds{state.range(0)});
 
     const support::FakePreferences::Values before = player.preferences.values;
+    double winSeconds = 0;
+    double flightSeconds = 0;
+    int flightFrames = 0;
+    int saves = 0;
+    int syncs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         player.preferences.values = player.preferences.flushed = before;
         Load(player, Constants::LevelIds::Of(kLevel));
         Draw(player.ShootSolution());
-        double seconds = 0;
-        while (!player.Sees("Winner")) {
-            saves = 0;
-            seconds = SecondsOf([&] {
-                player.Frames();
-                Draw(player);
-            });
+        frame();
+        for (;;) {
+            const int savesBefore = desktop::PreferencesFile::SavesOnThisThread();
+            const int syncsBefore = desktop::SyncsOnThisThread();
+            const double seconds = SecondsOf(frame);
+            if (player.Sees("Winner")) {
+                saves += desktop::PreferencesFile::SavesOnThisThread() - savesBefore;
+                syncs += desktop::SyncsOnThisThread() - syncsBefore;
+                state.SetIterationTime(seconds);
+                winSeconds += seconds;
+                break;
+            }
+            flightSeconds += seconds;
+            ++flightFrames;
         }
-        state.SetIterationTime(seconds);
         player.Frames(2);
     }
-    state.counters["saves"] = saves;
+    desktop::SlowSyncsBy({});
+    const double ordinary = flightSeconds / flightFrames;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ordinary_ms"] = ordinary * 1000;
+    state.counters["win_per_ordinary"] = winSeconds / iterations / ordinary;
+    state.counters["main_thread_saves"] = saves / iterations;
+    state.counters["main_thread_syncs"] = syncs / iterations;
 }
-BENCHMARK(FrameOfAWin)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfAWin)
+    ->Arg(0)
+    ->Arg(20)
+    ->ArgName("slower_sync_ms")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 double Megabytes(const std::string& statusField) {
     std::ifstream status("/proc/self/status");

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPreviousSuffix = ".previous";
 
+thread_local int savesOnThisThread = 0;
+
 template <class T>
 T Saturate(double value) {
     if (std::isnan(value)) return 0;
@@ -133,7 +135,12 @@ void PreferencesFile::Flush() {
     _stored = _values;
 }
 
+int PreferencesFile::SavesOnThisThread() {
+    return savesOnThisThread;
+}
+
 void PreferencesFile::Replace(std::string_view text) const {
+    ++savesOnThisThread;
     const fs::path fresh = WithSuffix(_file, ".new");
     std::error_code error;
     try {

@@ -34,6 +34,9 @@ public:
 
     void Flush() override;
 
+    /// How many times the calling thread has replaced a file: for measuring.
+    static int SavesOnThisThread();
+
 private:
     using Values = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
 
