@@ -47,7 +47,9 @@ TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
     before.SetInt("deleted", 1);
     before.DeleteKey("deleted");
     before.Flush();
+    before.EndFrame();
     before.SetInt("unflushed", 1);
+    EXPECT_TRUE(before.WaitUntilSaved());
 
     const PreferencesFile after = Open();
     EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
@@ -109,22 +111,56 @@ TEST_F(Preferences, DamageWithoutACopyStartsAfresh) {
     EXPECT_EQ(Open().GetInt("coins", 0), 3);
 }
 
-TEST_F(Preferences, AFullDiskKeepsTheOldSaveAndTheChangesForTheNextTry) {
+TEST_F(Preferences, AFrameOfFlushesIsSavedOnceAndNeverOnTheCallingThread) {
+    PreferencesFile store = Open();
+    const int syncs = SyncsOnThisThread();
+    const int saves = PreferencesFile::SavesOnThisThread();
+    std::vector<bool> outcomes;
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (int coins = 1; coins <= 9; ++coins) {
+            store.SetInt("coins", frame * 10 + coins);
+            store.Flush();
+            EXPECT_EQ(store.GetInt("coins", 0), frame * 10 + coins);
+        }
+        store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+        store.EndFrame();
+    }
+    EXPECT_EQ(SyncsOnThisThread(), syncs);
+    EXPECT_EQ(PreferencesFile::SavesOnThisThread(), saves);
+    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_THAT(outcomes, testing::ElementsAre(true, true, true));
+    EXPECT_EQ(Open().GetInt("coins", 0), 39);
+
+    // Nothing changed since: the answer comes at once, from the disk.
+    store.Flush();
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    store.EndFrame();
+    EXPECT_THAT(outcomes, testing::SizeIs(4));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextTry) {
     SaveCoins(1);
     PreferencesFile store = Open();
     store.SetInt("coins", 2);
-    std::string failure;
-    try {
+    std::vector<bool> outcomes;
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    {
         const FullDisk disk(5);
-        store.Flush();
-    } catch (const std::exception& error) {
-        failure = error.what();
+        EXPECT_FALSE(store.WaitUntilSaved());
     }
-    EXPECT_THAT(failure, HasSubstr("cannot write"));
+    EXPECT_THAT(outcomes, testing::ElementsAre(false));
+    ASSERT_EQ(log.entries.size(), 1);
+    EXPECT_THAT(log.entries[0].message, HasSubstr("cannot write"));
+    EXPECT_EQ(log.entries[0].type, platform::LogType::Error);
+    EXPECT_EQ(store.GetInt("coins", 0), 2);
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
-    store.Flush();
+
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_EQ(Open().GetInt("coins", 0), 2);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(log.entries.size(), 1);
 }
 
 std::string Ballast(int generation) {
@@ -138,6 +174,7 @@ std::string Ballast(int generation) {
         store.SetInt("generation", generation);
         store.SetString("ballast", Ballast(generation));
         store.Flush();
+        if (!store.WaitUntilSaved()) _exit(1);
         if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
     }
 }
