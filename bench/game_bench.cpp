@@ -11,6 +11,7 @@
 #include "desktop/preferences_file.h"
 #include "desktop/temp_folder.h"
 #include "game/core/constants.h"
+#include "game/economy/energy_manager.h"
 #include "support/player.h"
 
 namespace {
@@ -85,9 +86,11 @@ BENCHMARK_CAPTURE(BuildScene, level_selection, Constants::SceneNames::LEVEL_SELE
 void FrameOfAWin(benchmark::State& state) {
     constexpr int kLevel = 20;
     Player player;
+    // Drawn, so that the winner panel's art is cached as after any earlier win.
     for (int level = 1; level < kLevel; ++level) {
         Load(player, Constants::LevelIds::Of(level));
         player.ShootSolution().Await("Winner").Frames(2);
+        Draw(player);
     }
     const desktop::TempFolder folder;
     desktop::PreferencesFile file(folder / "preferences.json", player.log);
@@ -104,9 +107,10 @@ void FrameOfAWin(benchmark::State& state) {
         }
         file.Flush();
     };
-    // As the game's own loop does after each frame.
+    // As the game's own loop does, where the file takes the end of a frame.
     const auto frame = [&] {
         player.Frames();
+        if constexpr (requires { file.EndFrame(); }) file.EndFrame();
         Draw(player);
     };
     desktop::SlowSyncsBy(std::chrono::milliseconds{state.range(0)});
@@ -119,6 +123,8 @@ void FrameOfAWin(benchmark::State& state) {
     int syncs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         player.preferences.values = player.preferences.flushed = before;
+        // As entering the level from its button does.
+        game::EnergyManager::Instance().UseEnergy();
         Load(player, Constants::LevelIds::Of(kLevel));
         Draw(player.ShootSolution());
         frame();
