@@ -4,14 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
 
 #include "desktop/files.h"
 #include "desktop/folders.h"
+#include "desktop/json.h"
+#include "game/core/constants.h"
 #include "support/fake_services.h"
+#include "support/player.h"
 #include "temp_folder.h"
 
 namespace desktop {
@@ -163,6 +168,12 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     EXPECT_EQ(log.entries.size(), 1);
 }
 
+/// MIRE_KILL_RUNS sets the length of a longer run.
+int KillRuns() {
+    const char* setting = std::getenv("MIRE_KILL_RUNS");
+    return setting ? std::stoi(setting) : 50;
+}
+
 std::string Ballast(int generation) {
     std::string text(static_cast<std::size_t>(30000 + generation % 7 * 1000), static_cast<char>('a' + generation % 26));
     return text;
@@ -179,10 +190,8 @@ std::string Ballast(int generation) {
     }
 }
 
-/// MIRE_KILL_RUNS sets the length of a longer run.
 TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
-    const char* setting = std::getenv("MIRE_KILL_RUNS");
-    const int runs = setting ? std::stoi(setting) : 50;
+    const int runs = KillRuns();
     std::mt19937 random(1);
     int killedMidWrite = 0;
     for (int run = 0; run < runs; ++run) {
@@ -212,6 +221,120 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
         ASSERT_TRUE(log.entries.empty()) << log.entries.front().message;
     }
     std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place\n";
+}
+
+std::int64_t Now() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+/// A frame that flushed, as told before its state was handed over to be saved.
+struct FlushedFrame {
+    int number;
+    std::int64_t ended;
+    std::size_t digest;
+};
+
+std::size_t Digest(const Json& values) {
+    return std::hash<std::string>{}(ToText(values));
+}
+
+/// Wins one level after another with the preferences mirrored into a real file at each flush, and tells the pipe of
+/// each frame that flushed, numbered in the file under "frame".
+[[noreturn]] void WinOneLevelAfterAnother(support::Player& player, const fs::path& file, int pipe) noexcept {
+    support::FakeLog log;
+    PreferencesFile store(file, log);
+    support::FakePreferences::Values flushed;
+    bool flushedInFrame = false;
+    player.preferences.onFlush = [&] {
+        flushed = player.preferences.values;
+        flushedInFrame = true;
+    };
+    int number = 0;
+    const auto endFrame = [&] {
+        ++number;
+        if (std::exchange(flushedInFrame, false)) {
+            flushed["frame"] = number;
+            Json values = Json::object();
+            store.DeleteAll();
+            for (const auto& [key, value] : flushed) {
+                std::visit(
+                    [&, &key = key](const auto& each) {
+                        values[key] = each;
+                        using T = std::decay_t<decltype(each)>;
+                        if constexpr (std::is_same_v<T, int>) store.SetInt(key, each);
+                        if constexpr (std::is_same_v<T, float>) store.SetFloat(key, each);
+                        if constexpr (std::is_same_v<T, std::string>) store.SetString(key, each);
+                    },
+                    value);
+            }
+            store.Flush();
+            const FlushedFrame told{number, Now(), Digest(values)};
+            if (write(pipe, &told, sizeof told) < 0) _exit(1);
+        }
+        store.EndFrame();
+    };
+    for (int level = 1;; level = level % game::Constants::LevelIds::COUNT + 1) {
+        player.App().scenes.Load(game::Constants::LevelIds::Of(level));
+        player.Frames();
+        endFrame();
+        player.ShootSolution();
+        endFrame();
+        for (int after = 0; after < 3 || !player.Sees("Winner"); ++after) {
+            player.Frames();
+            endFrame();
+        }
+    }
+}
+
+TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
+    constexpr auto kFreshness = std::chrono::nanoseconds{std::chrono::milliseconds{100}}.count();
+    const int runs = KillRuns();
+    support::Player player;
+    std::mt19937 random(2);
+    int killedMidWrite = 0;
+    std::int64_t longestWait = 0;
+    for (int run = 0; run < runs; ++run) {
+        const fs::path runFile = folder / std::to_string(run) / "preferences.json";
+        fs::create_directories(runFile.parent_path());
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t winner = fork();
+        ASSERT_GE(winner, 0);
+        if (winner == 0) {
+            close(ends[0]);
+            WinOneLevelAfterAnother(player, runFile, ends[1]);
+        }
+        close(ends[1]);
+        std::vector<FlushedFrame> told(1);
+        const bool began = read(ends[0], told.data(), sizeof(FlushedFrame)) == sizeof(FlushedFrame);
+        std::this_thread::sleep_for(std::chrono::microseconds{random() % 200'000});
+        const std::int64_t killed = Now();
+        kill(winner, SIGKILL);
+        waitpid(winner, nullptr, 0);
+        for (FlushedFrame frame{}; read(ends[0], &frame, sizeof frame) == sizeof frame;) told.push_back(frame);
+        close(ends[0]);
+        ASSERT_TRUE(began);
+
+        int settled = 0;
+        for (const FlushedFrame& frame : told) {
+            if (frame.ended <= killed - kFreshness) settled = frame.number;
+        }
+        if (!fs::exists(runFile)) {
+            ASSERT_EQ(settled, 0) << "run " << run;
+            continue;
+        }
+        const std::optional<Json> found = ParseObject(ReadFile(runFile));
+        ASSERT_TRUE(found && found->contains("frame")) << "run " << run;
+        const int number = found->at("frame").get<int>();
+        const auto frame = std::ranges::find(told, number, &FlushedFrame::number);
+        ASSERT_NE(frame, told.end()) << "run " << run;
+        ASSERT_EQ(Digest(*found), frame->digest) << "run " << run << ": not the state of frame " << number;
+        ASSERT_GE(number, settled) << "run " << run << ": older than a frame that ended 0.1 s before the kill";
+        killedMidWrite += fs::exists(WithSuffix(runFile, ".new"));
+        if (frame + 1 != told.end()) longestWait = std::max(longestWait, killed - frame[1].ended);
+    }
+    std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place; a newer state waited "
+              << longestWait / 1000 << " µs at most\n";
 }
 
 TEST(Folders, TheDataFolderServesOneGameAtATime) {
