@@ -174,6 +174,47 @@ int KillRuns() {
     return setting ? std::stoi(setting) : 50;
 }
 
+/// A child process that tells a pipe what it does, until it is killed.
+class Teller {
+public:
+    /// Runs `work` in the child, with the writing end of the pipe.
+    explicit Teller(const std::function<void(int pipe)>& work) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        _child = fork();
+        if (_child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (_child == 0) {
+            close(ends[0]);
+            work(ends[1]);
+            _exit(1);
+        }
+        close(ends[1]);
+        _pipe = ends[0];
+    }
+    Teller(const Teller&) = delete;
+    Teller& operator=(const Teller&) = delete;
+    ~Teller() {
+        Kill();
+        close(_pipe);
+    }
+
+    /// False once the child has ended and everything it told was read.
+    template <class Message>
+    bool Read(Message& message) {
+        return read(_pipe, &message, sizeof message) == sizeof message;
+    }
+    void Kill() {
+        if (const pid_t child = std::exchange(_child, 0); child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t _child = 0;
+    int _pipe = -1;
+};
+
 std::string Ballast(int generation) {
     std::string text(static_cast<std::size_t>(30000 + generation % 7 * 1000), static_cast<char>('a' + generation % 26));
     return text;
@@ -195,22 +236,12 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
     std::mt19937 random(1);
     int killedMidWrite = 0;
     for (int run = 0; run < runs; ++run) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(pipe(ends.data()), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            close(ends[0]);
-            SaveForever(Open(), ends[1]);
-        }
-        close(ends[1]);
+        Teller saver([this](int pipe) { SaveForever(Open(), pipe); });
         int flushed = 0;
-        const bool began = read(ends[0], &flushed, sizeof flushed) > 0;
+        const bool began = saver.Read(flushed);
         std::this_thread::sleep_for(std::chrono::microseconds{random() % 8000});
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
-        while (read(ends[0], &flushed, sizeof flushed) > 0) continue;
-        close(ends[0]);
+        saver.Kill();
+        while (saver.Read(flushed)) continue;
         ASSERT_TRUE(began);
         killedMidWrite += fs::exists(WithSuffix(file, ".new"));
 
@@ -296,23 +327,13 @@ TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
     for (int run = 0; run < runs; ++run) {
         const fs::path runFile = folder / std::to_string(run) / "preferences.json";
         fs::create_directories(runFile.parent_path());
-        std::array<int, 2> ends{};
-        ASSERT_EQ(pipe(ends.data()), 0);
-        const pid_t winner = fork();
-        ASSERT_GE(winner, 0);
-        if (winner == 0) {
-            close(ends[0]);
-            WinOneLevelAfterAnother(player, runFile, ends[1]);
-        }
-        close(ends[1]);
+        Teller winner([&](int pipe) { WinOneLevelAfterAnother(player, runFile, pipe); });
         std::vector<FlushedFrame> told(1);
-        const bool began = read(ends[0], told.data(), sizeof(FlushedFrame)) == sizeof(FlushedFrame);
+        const bool began = winner.Read(told[0]);
         std::this_thread::sleep_for(std::chrono::microseconds{random() % 200'000});
         const std::int64_t killed = Now();
-        kill(winner, SIGKILL);
-        waitpid(winner, nullptr, 0);
-        for (FlushedFrame frame{}; read(ends[0], &frame, sizeof frame) == sizeof frame;) told.push_back(frame);
-        close(ends[0]);
+        winner.Kill();
+        for (FlushedFrame frame{}; winner.Read(frame);) told.push_back(frame);
         ASSERT_TRUE(began);
 
         int settled = 0;
