@@ -34,7 +34,7 @@ public:
     PreferencesFile(std::filesystem::path file, platform::Log& log);
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
-    /// Saves what was flushed, and waits for it.
+    /// Saves what was flushed, and waits for it; those waiting to hear of a save are not told.
     ~PreferencesFile() override;
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
