@@ -2,12 +2,17 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <variant>
 
+#include "desktop/files.h"
+#include "desktop/json.h"
 #include "desktop/offscreen.h"
 #include "desktop/preferences_file.h"
 #include "desktop/temp_folder.h"
 #include "game/core/constants.h"
+#include "game/economy/energy_manager.h"
 #include "support/player.h"
 
 namespace {
@@ -77,45 +82,99 @@ BENCHMARK_CAPTURE(BuildScene, last_level, Constants::LevelIds::Of(kLevels))->Uni
 BENCHMARK_CAPTURE(BuildScene, level_selection, Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME)
     ->Unit(benchmark::kMillisecond);
 
-/// The first win of level 20, which earns two achievements, drawn, with every flush going to a real file.
+/// What the game's loop does after each frame, for a store that saves after the frame.
+template <class Store>
+void EndFrame(Store& store) {
+    if constexpr (requires { store.EndFrame(); }) store.EndFrame();
+}
+
+/// Returns once what the store holds is on the disk.
+template <class Store>
+void SaveNow(Store& store) {
+    store.Flush();
+    if constexpr (requires { store.WaitUntilSaved(); }) store.WaitUntilSaved();
+}
+
+/// Puts back what the store held, as a JSON object.
+void Restore(platform::Preferences& store, const desktop::Json& values) {
+    store.DeleteAll();
+    for (const auto& [key, value] : values.items()) {
+        if (value.is_number_integer()) store.SetInt(key, value.get<int>());
+        if (value.is_number_float()) store.SetFloat(key, value.get<float>());
+        if (value.is_string()) store.SetString(key, value.get<std::string>());
+    }
+}
+
+/// The first win of level 20, which earns two achievements, drawn, against the frames of the same level's flight, with
+/// the preferences in a real file. The argument slows each sync by that many milliseconds, as a slow disk would.
 void FrameOfAWin(benchmark::State& state) {
     constexpr int kLevel = 20;
-    Player player;
+    const desktop::TempFolder folder;
+    const std::filesystem::path path = folder / "preferences.json";
+    support::FakeLog fileLog;
+    desktop::PreferencesFile file(path, fileLog);
+    const Save save;
+    for (const auto& [key, value] : save.values) file.SetInt(key, std::get<int>(value));
+    Player player(save, [&](Player& started) { started.realPreferences = &file; });
+    // Drawn, so that the winner panel's art is cached as after any earlier win.
     for (int level = 1; level < kLevel; ++level) {
         Load(player, Constants::LevelIds::Of(level));
         player.ShootSolution().Await("Winner").Frames(2);
+        Draw(player);
     }
-    const desktop::TempFolder folder;
-    desktop::PreferencesFile file(folder / "preferences.json", player.log);
-    int saves = 0;
-    player.preferences.onFlush = [&] {
-        for (const auto& [key, value] : player.preferences.values) {
-            if (const auto* text = std::get_if<std::string>(&value)) file.SetString(key, *text);
-            if (const auto* number = std::get_if<int>(&value)) file.SetInt(key, *number);
-        }
-        file.Flush();
-        ++saves;
+    SaveNow(file);
+    const desktop::Json before = desktop::ParseObject(desktop::ReadFile(path)).value();
+    // As the game's own loop does.
+    const auto frame = [&] {
+        player.Frames();
+        EndFrame(file);
+        Draw(player);
     };
+    desktop::SlowSyncsBy(std::chrono::milliseconds{state.range(0)});
 
-    const support::FakePreferences::Values before = player.preferences.values;
+    double winSeconds = 0;
+    double flightSeconds = 0;
+    int flightFrames = 0;
+    int saves = 0;
+    int syncs = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        player.preferences.values = player.preferences.flushed = before;
+        Restore(file, before);
+        // As entering the level from its button does.
+        game::EnergyManager::Instance().UseEnergy();
         Load(player, Constants::LevelIds::Of(kLevel));
         Draw(player.ShootSolution());
-        double seconds = 0;
-        while (!player.Sees("Winner")) {
-            saves = 0;
-            seconds = SecondsOf([&] {
-                player.Frames();
-                Draw(player);
-            });
+        frame();
+        for (;;) {
+            const int savesBefore = desktop::PreferencesFile::SavesOnThisThread();
+            const int syncsBefore = desktop::SyncsOnThisThread();
+            const double seconds = SecondsOf(frame);
+            if (player.Sees("Winner")) {
+                saves += desktop::PreferencesFile::SavesOnThisThread() - savesBefore;
+                syncs += desktop::SyncsOnThisThread() - syncsBefore;
+                state.SetIterationTime(seconds);
+                winSeconds += seconds;
+                break;
+            }
+            flightSeconds += seconds;
+            ++flightFrames;
         }
-        state.SetIterationTime(seconds);
         player.Frames(2);
     }
-    state.counters["saves"] = saves;
+    desktop::SlowSyncsBy({});
+    const double ordinary = flightSeconds / flightFrames;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ordinary_ms"] = ordinary * 1000;
+    state.counters["win_per_ordinary"] = winSeconds / iterations / ordinary;
+    state.counters["main_thread_saves"] = saves / iterations;
+    state.counters["main_thread_syncs"] = syncs / iterations;
 }
-BENCHMARK(FrameOfAWin)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfAWin)
+    ->Arg(0)
+    ->Arg(20)
+    ->ArgName("slower_sync_ms")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 double Megabytes(const std::string& statusField) {
     std::ifstream status("/proc/self/status");

@@ -7,10 +7,18 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 namespace desktop {
+namespace {
+
+thread_local int syncsOnThisThread = 0;
+std::atomic<std::chrono::microseconds::rep> extraSyncTime = 0;
+
+}  // namespace
 
 File::File(std::filesystem::path path, int flags)
     : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, DEFFILEMODE)) {
@@ -46,6 +54,8 @@ void File::Write(std::string_view bytes) {
 }
 
 void File::Sync() {
+    ++syncsOnThisThread;
+    if (const auto extra = extraSyncTime.load()) std::this_thread::sleep_for(std::chrono::microseconds{extra});
     // Some file systems can't sync a folder, and say so with EINVAL.
     if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("write");
 }
@@ -64,6 +74,14 @@ void File::Fail(std::string_view action) const {
 std::string ReadFile(const std::filesystem::path& file) {
     // Opening a pipe would otherwise wait for a writer.
     return File(file, O_RDONLY | O_NONBLOCK).ReadAll();
+}
+
+int SyncsOnThisThread() {
+    return syncsOnThisThread;
+}
+
+void SlowSyncsBy(std::chrono::microseconds extra) {
+    extraSyncTime = extra.count();
 }
 
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {

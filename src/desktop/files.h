@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& file);
+
+/// How many syncs the calling thread has waited for: for measuring.
+int SyncsOnThisThread();
+/// Makes every sync from now on take this much longer, as a slow disk would: for measuring.
+void SlowSyncsBy(std::chrono::microseconds extra);
 
 /// `file` with more text at the end of its name.
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);

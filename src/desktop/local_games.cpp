@@ -73,10 +73,13 @@ void LocalGames::SignIn(std::function<void(SignInStatus)> done) {
 }
 
 void LocalGames::Agree() {
+    if (!_network.IsReachable()) return FinishSignIn(SignInStatus::InternalError);
     _profile.SetInt(kAgreedKey, 1);
-    _signedIn = _network.IsReachable() && Save();
-    if (!_signedIn) _profile.DeleteKey(kAgreedKey);
-    FinishSignIn(_signedIn ? SignInStatus::Success : SignInStatus::InternalError);
+    Save([this](bool saved) {
+        _signedIn = saved;
+        if (!saved) _profile.DeleteKey(kAgreedKey);
+        FinishSignIn(saved ? SignInStatus::Success : SignInStatus::InternalError);
+    });
 }
 
 void LocalGames::FinishSignIn(SignInStatus status) {
@@ -85,17 +88,23 @@ void LocalGames::FinishSignIn(SignInStatus status) {
 
 void LocalGames::ReportProgress(std::string_view achievementId, double percent, Completion done) {
     const bool accepted = IsAvailable() && Find(_achievements, achievementId);
-    if (accepted && percent > _profile.GetFloat(achievementId, 0)) {
+    if (!accepted) return Answer(achievementId, false, std::move(done));
+    if (percent > _profile.GetFloat(achievementId, 0)) {
         _profile.SetFloat(achievementId, static_cast<float>(std::min<double>(percent, kComplete)));
     }
-    Answer(achievementId, accepted && Save(), std::move(done));
+    Save([this, id = std::string(achievementId), done = std::move(done)](bool saved) mutable {
+        Answer(id, saved, std::move(done));
+    });
 }
 
 void LocalGames::ReportScore(std::int64_t score, std::string_view leaderboardId, Completion done) {
     const bool accepted = IsAvailable() && Find(_leaderboards, leaderboardId);
+    if (!accepted) return Answer(leaderboardId, false, std::move(done));
     // As text, because a score may not fit an int.
-    if (accepted && score > Score(leaderboardId)) _profile.SetString(leaderboardId, std::to_string(score));
-    Answer(leaderboardId, accepted && Save(), std::move(done));
+    if (score > Score(leaderboardId)) _profile.SetString(leaderboardId, std::to_string(score));
+    Save([this, id = std::string(leaderboardId), done = std::move(done)](bool saved) mutable {
+        Answer(id, saved, std::move(done));
+    });
 }
 
 void LocalGames::ShowAchievements() {
@@ -118,13 +127,11 @@ std::optional<std::int64_t> LocalGames::Score(std::string_view leaderboardId) co
     return score;
 }
 
-bool LocalGames::Save() {
+void LocalGames::Save(std::function<void(bool saved)> done) {
     try {
-        _profile.Flush();
-        return true;
+        _profile.FlushThen(std::move(done));
     } catch (const std::exception& error) {
         _log.Write(platform::LogType::Warning, error.what());
-        return false;
     }
 }
 

@@ -12,7 +12,8 @@
 
 namespace desktop {
 
-/// A games service with one player, whose profile stays on this machine. Offline its calls fail, as a real one's do.
+/// A games service with one player, whose profile stays on this machine. Offline its calls fail, as a real one's do,
+/// and a call succeeds only once the profile is saved.
 class LocalGames final : public platform::GamesService {
 public:
     /// `configFile` lists the achievements and the leaderboards; throws when it doesn't.
@@ -35,7 +36,8 @@ private:
     std::optional<std::int64_t> Score(std::string_view leaderboardId) const;
     void Agree();
     void FinishSignIn(platform::SignInStatus status);
-    bool Save();
+    /// Tells `done` whether the profile reached the disk.
+    void Save(std::function<void(bool saved)> done);
     void Answer(std::string_view id, bool succeeded, Completion done);
 
     std::vector<GamesEntry> _achievements;

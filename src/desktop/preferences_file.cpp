@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPreviousSuffix = ".previous";
 
+thread_local int savesOnThisThread = 0;
+
 template <class T>
 T Saturate(double value) {
     if (std::isnan(value)) return 0;
@@ -44,13 +46,29 @@ fs::path SetAside(const fs::path& file) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(fs::path file, platform::Log& log)
-    : _file(std::move(file)), _stored(fs::exists(_file) ? Parse(ReadFile(_file)) : Values{}) {
-    if (_stored) {
-        _values = *_stored;
-    } else {
-        Recover(log);
+PreferencesFile::PreferencesFile(fs::path file, platform::Log& log) : _file(std::move(file)), _log(log) {
+    const std::optional<Values> stored = fs::exists(_file) ? Parse(ReadFile(_file)) : Values{};
+    _fileIsGood = stored.has_value();
+    if (stored) {
+        _values = *stored;
+        _handed = std::make_shared<const Values>(*stored);
     }
+    _saver = std::thread([this] { WriteSnapshots(); });
+    if (stored) return;
+    try {
+        Recover();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+PreferencesFile::~PreferencesFile() {
+    // Those who wait may be gone by now.
+    _awaitingHandOver.clear();
+    _awaiting.clear();
+    WaitUntilSaved();
+    Stop();
 }
 
 std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view text) {
@@ -71,19 +89,16 @@ std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view t
     return values;
 }
 
-void PreferencesFile::Recover(platform::Log& log) {
+void PreferencesFile::Recover() {
     const fs::path aside = SetAside(_file);
     const fs::path previousFile = WithSuffix(_file, kPreviousSuffix);
     const auto previous = fs::exists(previousFile) ? Parse(ReadFile(previousFile)) : std::nullopt;
     _values = previous.value_or(Values{});
-    log.Write(platform::LogType::Warning,
-              fmt::format("{} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
-                          previous ? "using the previous good copy" : "there is no good copy, so starting afresh"));
-    try {
-        Flush();
-    } catch (const std::system_error& error) {
-        log.Write(platform::LogType::Warning, error.what());
-    }
+    _log.Write(platform::LogType::Warning,
+               fmt::format("{} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
+                           previous ? "using the previous good copy" : "there is no good copy, so starting afresh"));
+    Flush();
+    WaitUntilSaved();
 }
 
 template <class T>
@@ -124,16 +139,115 @@ void PreferencesFile::DeleteKey(std::string_view key) {
 }
 
 void PreferencesFile::Flush() {
-    if (_stored == _values) return;
-    Json json = Json::object();
-    for (const auto& entry : _values) {
-        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    }
-    Replace(ToText(json, 1) + '\n');
-    _stored = _values;
+    _flushed = true;
 }
 
-void PreferencesFile::Replace(std::string_view text) const {
+void PreferencesFile::FlushThen(std::function<void(bool saved)> done) {
+    Flush();
+    _awaitingHandOver.push_back(std::move(done));
+}
+
+void PreferencesFile::EndFrame() {
+    if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver();
+    // What was flushed in this frame is in the save just handed over, or in one still under way, or on the disk.
+    std::vector<std::function<void(bool)>> saved;
+    for (auto& done : std::exchange(_awaitingHandOver, {})) {
+        if (_generation > _ended) {
+            _awaiting.emplace_back(_generation, std::move(done));
+        } else {
+            saved.push_back(std::move(done));
+        }
+    }
+    TakeOutcomes();
+    for (const auto& done : saved) done(true);
+}
+
+bool PreferencesFile::WaitUntilSaved() {
+    EndFrame();
+    {
+        std::unique_lock lock(_mutex);
+        _saveEnded.wait(lock, [this] { return !_next && !_saving; });
+    }
+    TakeOutcomes();
+    return !_lastSaveFailed;
+}
+
+void PreferencesFile::Stop() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _handedOver.notify_one();
+    _saver.join();
+}
+
+void PreferencesFile::HandOver() {
+    _handed = std::make_shared<const Values>(_values);
+    {
+        const std::scoped_lock lock(_mutex);
+        _next.emplace(++_generation, _handed);
+    }
+    _handedOver.notify_one();
+}
+
+void PreferencesFile::TakeOutcomes() {
+    std::vector<Outcome> outcomes;
+    {
+        const std::scoped_lock lock(_mutex);
+        outcomes.swap(_outcomes);
+    }
+    for (const Outcome& outcome : outcomes) {
+        _ended = outcome.generation;
+        _lastSaveFailed = !outcome.failure.empty();
+        if (_lastSaveFailed) {
+            // Whatever the file holds now, the next flush saves the whole state again.
+            _handed.reset();
+            _log.Write(platform::LogType::Error,
+                       fmt::format("{}; the last good save stays, and the changes wait for the next", outcome.failure));
+        }
+        // One that waited for a save which a newer one took the place of ends with the newer.
+        std::vector<std::function<void(bool)>> ended;
+        std::erase_if(_awaiting, [&](auto& each) {
+            if (each.first > outcome.generation) return false;
+            ended.push_back(std::move(each.second));
+            return true;
+        });
+        for (const auto& done : ended) done(!_lastSaveFailed);
+    }
+}
+
+void PreferencesFile::WriteSnapshots() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _handedOver.wait(lock, [this] { return _next || _stopping; });
+        if (!_next) return;
+        const auto [generation, snapshot] = *std::exchange(_next, std::nullopt);
+        _saving = true;
+        lock.unlock();
+        std::string failure;
+        try {
+            Json json = Json::object();
+            for (const auto& [key, value] : *snapshot) {
+                std::visit([&, &key = key](const auto& each) { json[key] = each; }, value);
+            }
+            Replace(ToText(json, 1) + '\n');
+        } catch (const std::exception& error) {
+            failure = error.what();
+            if (failure.empty()) failure = "cannot save " + _file.string();
+        }
+        lock.lock();
+        _saving = false;
+        _outcomes.push_back({generation, std::move(failure)});
+        _saveEnded.notify_all();
+    }
+}
+
+int PreferencesFile::SavesOnThisThread() {
+    return savesOnThisThread;
+}
+
+void PreferencesFile::Replace(std::string_view text) {
+    ++savesOnThisThread;
     const fs::path fresh = WithSuffix(_file, ".new");
     std::error_code error;
     try {
@@ -144,7 +258,7 @@ void PreferencesFile::Replace(std::string_view text) const {
         fs::remove(fresh, error);
         throw;
     }
-    if (_stored) {
+    if (_fileIsGood) {
         // Saving matters more than the spare copy, so a failure here doesn't stop it.
         const fs::path previous = WithSuffix(_file, kPreviousSuffix);
         fs::remove(previous, error);
@@ -152,6 +266,7 @@ void PreferencesFile::Replace(std::string_view text) const {
     }
     fs::rename(fresh, _file, error);
     if (error) throw std::system_error(error, "cannot write " + _file.string());
+    _fileIsGood = true;
     File(fs::absolute(_file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 

@@ -52,6 +52,16 @@ struct Desktop {
         return {preferences, clock, log, device, network, backend, ads, games, notifications, audio, window.Surface()};
     }
 
+    /// Hands what the frame flushed to the saving threads, without waiting for them.
+    void EndFrame() {
+        for (PreferencesFile* store : {&preferences, &profile, &permissions}) store->EndFrame();
+    }
+
+    /// Before a pause or the end: returns once what was flushed is on the disk.
+    void WaitUntilSaved() {
+        for (PreferencesFile* store : {&preferences, &profile, &permissions}) store->WaitUntilSaved();
+    }
+
     ConsoleLog log;
     DataFolder data;
     Window window;
@@ -80,6 +90,11 @@ void ReadEvents(Desktop& desktop, engine::App& app) {
             desktop.window.DropTextures();
         } else {
             Deliver(event, desktop.window.Size(), app);
+            // The player may not come back: what the pause saved must be on the disk.
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+                desktop.WaitUntilSaved();
+            }
         }
     }
 }
@@ -90,6 +105,7 @@ void Loop(Desktop& desktop, engine::App& app) {
         ReadEvents(desktop, app);
         const auto now = std::chrono::steady_clock::now();
         app.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        desktop.EndFrame();
         if (desktop.window.IsMinimised()) {
             SDL_WaitEventTimeout(nullptr, kMinimisedFrameMilliseconds);
             continue;
@@ -104,14 +120,18 @@ void Play(const Options& options, const Game& game) {
     const fs::path assets = FindAssets(fs::read_symlink("/proc/self/exe").parent_path());
     Desktop desktop(options, assets, game.builtInRemoteValues());
     engine::App app(desktop.Services(), game.buildList(assets), std::random_device{}());
+    const auto quit = [&] {
+        app.Quit();
+        desktop.WaitUntilSaved();
+    };
     try {
         Loop(desktop, app);
     } catch (const std::exception& error) {
         desktop.backend.RecordUncaughtException(error.what());
-        app.Quit();
+        quit();
         throw;
     }
-    app.Quit();
+    quit();
 }
 
 }  // namespace

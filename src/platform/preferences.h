@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-/// The persistent key-value store. A key that is absent, or holds another type, reads as the fallback.
+/// The persistent key-value store. A key that is absent, or holds another type, reads as the fallback. It reads its own
+/// writes at once, whenever they reach the disk.
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -21,8 +23,20 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    /// Makes every change durable. Throws when it can't; the changes then stay in memory for the next try.
+    /// Makes every change durable, now or, in a port that saves off the main thread, soon after; either way the game
+    /// goes on at once. A port that saves at once throws when it can't; one that saves later tells its log instead. The
+    /// changes then stay in memory for the next try.
     virtual void Flush() = 0;
+    /// Like `Flush`, and then tells `done` on this thread, at once or later, whether the changes reached the disk.
+    virtual void FlushThen(std::function<void(bool saved)> done) {
+        try {
+            Flush();
+        } catch (...) {
+            done(false);
+            throw;
+        }
+        done(true);
+    }
 };
 
 }  // namespace platform

@@ -4,14 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
 
 #include "desktop/files.h"
 #include "desktop/folders.h"
+#include "desktop/json.h"
+#include "game/core/constants.h"
 #include "support/fake_services.h"
+#include "support/player.h"
 #include "temp_folder.h"
 
 namespace desktop {
@@ -47,7 +52,9 @@ TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
     before.SetInt("deleted", 1);
     before.DeleteKey("deleted");
     before.Flush();
+    before.EndFrame();
     before.SetInt("unflushed", 1);
+    EXPECT_TRUE(before.WaitUntilSaved());
 
     const PreferencesFile after = Open();
     EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
@@ -109,23 +116,104 @@ TEST_F(Preferences, DamageWithoutACopyStartsAfresh) {
     EXPECT_EQ(Open().GetInt("coins", 0), 3);
 }
 
-TEST_F(Preferences, AFullDiskKeepsTheOldSaveAndTheChangesForTheNextTry) {
+TEST_F(Preferences, AFrameOfFlushesIsSavedOnceAndNeverOnTheCallingThread) {
+    PreferencesFile store = Open();
+    const int syncs = SyncsOnThisThread();
+    const int saves = PreferencesFile::SavesOnThisThread();
+    std::vector<bool> outcomes;
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (int coins = 1; coins <= 9; ++coins) {
+            store.SetInt("coins", frame * 10 + coins);
+            store.Flush();
+            EXPECT_EQ(store.GetInt("coins", 0), frame * 10 + coins);
+        }
+        store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+        store.EndFrame();
+    }
+    EXPECT_EQ(SyncsOnThisThread(), syncs);
+    EXPECT_EQ(PreferencesFile::SavesOnThisThread(), saves);
+    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_THAT(outcomes, testing::ElementsAre(true, true, true));
+    EXPECT_EQ(Open().GetInt("coins", 0), 39);
+
+    // Nothing changed since: the answer comes at once, from the disk.
+    store.Flush();
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    store.EndFrame();
+    EXPECT_THAT(outcomes, testing::SizeIs(4));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextTry) {
     SaveCoins(1);
     PreferencesFile store = Open();
     store.SetInt("coins", 2);
-    std::string failure;
-    try {
+    std::vector<bool> outcomes;
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    {
         const FullDisk disk(5);
-        store.Flush();
-    } catch (const std::exception& error) {
-        failure = error.what();
+        EXPECT_FALSE(store.WaitUntilSaved());
     }
-    EXPECT_THAT(failure, HasSubstr("cannot write"));
+    EXPECT_THAT(outcomes, testing::ElementsAre(false));
+    ASSERT_EQ(log.entries.size(), 1);
+    EXPECT_THAT(log.entries[0].message, HasSubstr("cannot write"));
+    EXPECT_EQ(log.entries[0].type, platform::LogType::Error);
+    EXPECT_EQ(store.GetInt("coins", 0), 2);
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
-    store.Flush();
+
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_EQ(Open().GetInt("coins", 0), 2);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(log.entries.size(), 1);
 }
+
+/// MIRE_KILL_RUNS sets the length of a longer run.
+int KillRuns() {
+    const char* setting = std::getenv("MIRE_KILL_RUNS");
+    return setting ? std::stoi(setting) : 50;
+}
+
+/// A child process that tells a pipe what it does, until it is killed.
+class Teller {
+public:
+    /// Runs `work` in the child, with the writing end of the pipe.
+    explicit Teller(const std::function<void(int pipe)>& work) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        _child = fork();
+        if (_child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (_child == 0) {
+            close(ends[0]);
+            work(ends[1]);
+            _exit(1);
+        }
+        close(ends[1]);
+        _pipe = ends[0];
+    }
+    Teller(const Teller&) = delete;
+    Teller& operator=(const Teller&) = delete;
+    ~Teller() {
+        Kill();
+        close(_pipe);
+    }
+
+    /// False once the child has ended and everything it told was read.
+    template <class Message>
+    bool Read(Message& message) {
+        return read(_pipe, &message, sizeof message) == sizeof message;
+    }
+    void Kill() {
+        if (const pid_t child = std::exchange(_child, 0); child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t _child = 0;
+    int _pipe = -1;
+};
 
 std::string Ballast(int generation) {
     std::string text(static_cast<std::size_t>(30000 + generation % 7 * 1000), static_cast<char>('a' + generation % 26));
@@ -138,33 +226,22 @@ std::string Ballast(int generation) {
         store.SetInt("generation", generation);
         store.SetString("ballast", Ballast(generation));
         store.Flush();
+        if (!store.WaitUntilSaved()) _exit(1);
         if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
     }
 }
 
-/// MIRE_KILL_RUNS sets the length of a longer run.
 TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
-    const char* setting = std::getenv("MIRE_KILL_RUNS");
-    const int runs = setting ? std::stoi(setting) : 50;
+    const int runs = KillRuns();
     std::mt19937 random(1);
     int killedMidWrite = 0;
     for (int run = 0; run < runs; ++run) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(pipe(ends.data()), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            close(ends[0]);
-            SaveForever(Open(), ends[1]);
-        }
-        close(ends[1]);
+        Teller saver([this](int pipe) { SaveForever(Open(), pipe); });
         int flushed = 0;
-        const bool began = read(ends[0], &flushed, sizeof flushed) > 0;
+        const bool began = saver.Read(flushed);
         std::this_thread::sleep_for(std::chrono::microseconds{random() % 8000});
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
-        while (read(ends[0], &flushed, sizeof flushed) > 0) continue;
-        close(ends[0]);
+        saver.Kill();
+        while (saver.Read(flushed)) continue;
         ASSERT_TRUE(began);
         killedMidWrite += fs::exists(WithSuffix(file, ".new"));
 
@@ -175,6 +252,110 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
         ASSERT_TRUE(log.entries.empty()) << log.entries.front().message;
     }
     std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place\n";
+}
+
+std::int64_t Now() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+/// A frame that flushed, as told before its state was handed over to be saved.
+struct FlushedFrame {
+    int number;
+    std::int64_t ended;
+    std::size_t digest;
+};
+
+std::size_t Digest(const Json& values) {
+    return std::hash<std::string>{}(ToText(values));
+}
+
+/// Wins one level after another with the preferences mirrored into a real file at each flush, and tells the pipe of
+/// each frame that flushed, numbered in the file under "frame".
+[[noreturn]] void WinOneLevelAfterAnother(support::Player& player, const fs::path& file, int pipe) noexcept {
+    support::FakeLog log;
+    PreferencesFile store(file, log);
+    support::FakePreferences::Values flushed;
+    bool flushedInFrame = false;
+    player.preferences.onFlush = [&] {
+        flushed = player.preferences.values;
+        flushedInFrame = true;
+    };
+    int number = 0;
+    const auto endFrame = [&] {
+        ++number;
+        if (std::exchange(flushedInFrame, false)) {
+            flushed["frame"] = number;
+            Json values = Json::object();
+            store.DeleteAll();
+            for (const auto& [key, value] : flushed) {
+                std::visit(
+                    [&, &key = key](const auto& each) {
+                        values[key] = each;
+                        using T = std::decay_t<decltype(each)>;
+                        if constexpr (std::is_same_v<T, int>) store.SetInt(key, each);
+                        if constexpr (std::is_same_v<T, float>) store.SetFloat(key, each);
+                        if constexpr (std::is_same_v<T, std::string>) store.SetString(key, each);
+                    },
+                    value);
+            }
+            store.Flush();
+            const FlushedFrame told{number, Now(), Digest(values)};
+            if (write(pipe, &told, sizeof told) < 0) _exit(1);
+        }
+        store.EndFrame();
+    };
+    for (int level = 1;; level = level % game::Constants::LevelIds::COUNT + 1) {
+        player.App().scenes.Load(game::Constants::LevelIds::Of(level));
+        player.Frames();
+        endFrame();
+        player.ShootSolution();
+        endFrame();
+        for (int after = 0; after < 3 || !player.Sees("Winner"); ++after) {
+            player.Frames();
+            endFrame();
+        }
+    }
+}
+
+TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
+    constexpr auto kFreshness = std::chrono::nanoseconds{std::chrono::milliseconds{100}}.count();
+    const int runs = KillRuns();
+    support::Player player;
+    std::mt19937 random(2);
+    int killedMidWrite = 0;
+    std::int64_t longestWait = 0;
+    for (int run = 0; run < runs; ++run) {
+        const fs::path runFile = folder / std::to_string(run) / "preferences.json";
+        fs::create_directories(runFile.parent_path());
+        Teller winner([&](int pipe) { WinOneLevelAfterAnother(player, runFile, pipe); });
+        std::vector<FlushedFrame> told(1);
+        const bool began = winner.Read(told[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds{random() % 200'000});
+        const std::int64_t killed = Now();
+        winner.Kill();
+        for (FlushedFrame frame{}; winner.Read(frame);) told.push_back(frame);
+        ASSERT_TRUE(began);
+
+        int settled = 0;
+        for (const FlushedFrame& frame : told) {
+            if (frame.ended <= killed - kFreshness) settled = frame.number;
+        }
+        if (!fs::exists(runFile)) {
+            ASSERT_EQ(settled, 0) << "run " << run;
+            continue;
+        }
+        const std::optional<Json> found = ParseObject(ReadFile(runFile));
+        ASSERT_TRUE(found && found->contains("frame")) << "run " << run;
+        const int number = found->at("frame").get<int>();
+        const auto frame = std::ranges::find(told, number, &FlushedFrame::number);
+        ASSERT_NE(frame, told.end()) << "run " << run;
+        ASSERT_EQ(Digest(*found), frame->digest) << "run " << run << ": not the state of frame " << number;
+        ASSERT_GE(number, settled) << "run " << run << ": older than a frame that ended 0.1 s before the kill";
+        killedMidWrite += fs::exists(WithSuffix(runFile, ".new"));
+        if (frame + 1 != told.end()) longestWait = std::max(longestWait, killed - frame[1].ended);
+    }
+    std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place; a newer state waited "
+              << longestWait / 1000 << " µs at most\n";
 }
 
 TEST(Folders, TheDataFolderServesOneGameAtATime) {

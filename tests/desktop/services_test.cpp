@@ -19,12 +19,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Service : testing::Test {
-    /// Runs a call that answers in a later frame, and gives the answer.
+    /// Runs a call that answers in a later frame, and gives the answer. `meanwhile` runs between the call and the
+    /// frame.
     template <class Answer>
-    Answer Await(const std::function<void(std::function<void(Answer)>)>& call) {
+    Answer Await(const std::function<void(std::function<void(Answer)>)>& call,
+                 const std::function<void()>& meanwhile = {}) {
         std::optional<Answer> answer;
         call([&answer](Answer given) { answer = given; });
         EXPECT_FALSE(answer) << "answered at once";
+        if (meanwhile) meanwhile();
         rig.Frames();
         return answer.value();
     }
@@ -194,12 +197,23 @@ struct Games : Service {
         return rig.Frames();
     }
 
+    /// Agrees in the dialog, and waits until the profile is saved, as the answer does.
+    support::Rig& Accept() {
+        rig.Tap("SignIn/Accept");
+        profile->WaitUntilSaved();
+        return rig.Frames();
+    }
+
     bool Unlock(const char* id, double percent = 100) {
-        return Await<bool>([&](auto done) { games->ReportProgress(id, percent, done); });
+        return Await<bool>([&](auto done) { games->ReportProgress(id, percent, done); }, Saved());
     }
 
     bool Score(std::int64_t score) {
-        return Await<bool>([&](auto done) { games->ReportScore(score, kBoard, done); });
+        return Await<bool>([&](auto done) { games->ReportScore(score, kBoard, done); }, Saved());
+    }
+
+    std::function<void()> Saved() {
+        return [this] { profile->WaitUntilSaved(); };
     }
 
     static constexpr const char* kBoard = "ml_board_0bounces1";
@@ -215,7 +229,8 @@ TEST_F(Games, TheDialogComesUntilThePlayerAgreesAndNeverAfter) {
     Restart();
     EXPECT_FALSE(games->IsSignedIn());
     SignIn();
-    SignIn().Tap("SignIn/Accept").Frames();
+    SignIn();
+    Accept();
     EXPECT_FALSE(rig.Sees("SignIn")) << "two requests share one dialog";
     Restart();
     EXPECT_TRUE(games->IsSignedIn());
@@ -225,7 +240,8 @@ TEST_F(Games, TheDialogComesUntilThePlayerAgreesAndNeverAfter) {
 
 TEST_F(Games, CallsFailSignedOutOfflineAndOnAFullDisk) {
     EXPECT_FALSE(Unlock("ml_level_000000005"));
-    SignIn().Tap("Accept");
+    SignIn();
+    Accept();
     EXPECT_FALSE(Unlock("no such achievement"));
     bool saved = true;
     {
@@ -244,7 +260,8 @@ TEST_F(Games, CallsFailSignedOutOfflineAndOnAFullDisk) {
 }
 
 TEST_F(Games, TheListShowsWhatWasUnlockedAndScrollsToItsEnd) {
-    SignIn().Tap("Accept");
+    SignIn();
+    Accept();
     EXPECT_TRUE(Unlock("ml_level_000000005") && Unlock("ml_level_000000005", 10) && Unlock("ml_stars_000000020", 50));
     Restart();
     games->ShowAchievements();
@@ -260,7 +277,8 @@ TEST_F(Games, TheListShowsWhatWasUnlockedAndScrollsToItsEnd) {
 }
 
 TEST_F(Games, ABoardKeepsTheBestScore) {
-    SignIn().Tap("Accept");
+    SignIn();
+    Accept();
     games->ShowLeaderboard(kBoard);
     EXPECT_EQ(rig.Frames().TextOf("Score"), "No score yet");
     rig.Tap("Leaderboard/Close");

@@ -43,8 +43,9 @@ Rig::~Rig() = default;
 
 Rig& Rig::Start(std::vector<engine::SceneDefinition> scenes) {
     preferences.flushed = preferences.values;
-    const platform::Services services{preferences, clock, log,           device, network,           backend,
-                                      ads,         games, notifications, audio,  _screen->Surface()};
+    platform::Preferences& store = realPreferences ? *realPreferences : preferences;
+    const platform::Services services{store, clock, log,           device, network,           backend,
+                                      ads,   games, notifications, audio,  _screen->Surface()};
     _app = std::make_unique<engine::App>(services, std::move(scenes), seed);
     return Frames();
 }

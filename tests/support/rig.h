@@ -91,6 +91,8 @@ public:
     double framesPerSecond = 60;
     std::uint64_t seed = 1;
     bool allowUncaught = false;
+    /// Takes the place of the fake preferences from the next `Start`: how a benchmark plays on a real file.
+    platform::Preferences* realPreferences = nullptr;
 
 private:
     std::unique_ptr<desktop::Offscreen> _screen;

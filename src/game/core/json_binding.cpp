@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace game::json {
@@ -111,6 +112,11 @@ void Reader::Fail(std::string_view expected) const {
 }
 
 void Writer::Write(const std::string& value) {
+    // Most texts need no escape and no repair, and go in as they stand: the progress document holds hundreds of them.
+    if (std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        _text.append("\"").append(value).append("\"");
+        return;
+    }
     _text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

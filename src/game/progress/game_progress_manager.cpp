@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "game/core/analytics.h"
@@ -14,6 +15,15 @@
 #include "game/progress/progress_document.h"
 
 namespace game {
+
+/// The document as last read or written, and the text that it came from or went to.
+struct progress::LoadedDocument {
+    std::string text;
+    std::optional<AllGameData> document;
+    /// Why the text gives no document; said again at each use, as a fresh read would say it.
+    std::optional<std::string> failure;
+};
+
 namespace {
 
 using namespace progress;
@@ -47,10 +57,12 @@ const T& Required(const std::optional<T>& value, std::string_view what, std::str
     return *value;
 }
 
-/// The stored document as one operation sees it. A part is null when it, or anything above it, is missing.
+/// The stored document as one operation sees it, read anew only when the stored text is not the one last read or
+/// written. A part is null when it, or anything above it, is missing.
 class StoredDocument {
 public:
-    StoredDocument() { GetLoadedGameDataFromPrefs(); }
+    explicit StoredDocument(std::shared_ptr<LoadedDocument>& loaded)
+        : _slot(loaded), _loaded(GetLoadedGameDataFromPrefs(loaded)) {}
 
     LevelList* Levels() { return V1() ? OrNull(V1()->LevelData) : nullptr; }
     GameStatistics* Statistics() { return V1() ? OrNull(V1()->GameStats) : nullptr; }
@@ -62,11 +74,14 @@ public:
     void UpdateGameDataToPrefs() const {
         bool serialized = false;
         try {
-            const std::string text = json::Write(Required(_data, "root", kPrefsKey));
+            std::string text = json::Write(Required(_loaded->document, "root", kPrefsKey));
             serialized = true;
             engine::Platform().preferences.SetString(kPrefsKey, text);
+            _loaded->text = std::move(text);
             engine::Platform().preferences.Flush();
         } catch (const std::exception& error) {
+            // The document in memory holds a change that the stored text lacks, so the next operation reads anew.
+            if (!serialized) _slot.reset();
             Report(error.what());
             ULogger::LogError(serialized ? fmt::format("error while saving all game data: {}", error.what())
                                          : fmt::format("serialization error: {0}", error.what()));
@@ -74,16 +89,26 @@ public:
     }
 
 private:
-    void GetLoadedGameDataFromPrefs() {
-        ReportFailure([this] {
-            _data = json::Read<AllGameData>(
-                engine::Platform().preferences.GetString(kPrefsKey, DefaultGameData::AllDefaultGameValue()));
-        });
+    static std::shared_ptr<LoadedDocument> GetLoadedGameDataFromPrefs(std::shared_ptr<LoadedDocument>& slot) {
+        std::string text = engine::Platform().preferences.GetString(kPrefsKey, DefaultGameData::AllDefaultGameValue());
+        if (!slot || slot->text != text) {
+            auto fresh = std::make_shared<LoadedDocument>();
+            try {
+                fresh->document = json::Read<AllGameData>(text);
+            } catch (const std::exception& error) {
+                fresh->failure = error.what();
+            }
+            fresh->text = std::move(text);
+            slot = std::move(fresh);
+        }
+        if (slot->failure) Report(*slot->failure);
+        return slot;
     }
+    Version1* V1() { return _loaded->document ? OrNull(_loaded->document->V1) : nullptr; }
 
-    Version1* V1() { return _data ? OrNull(_data->V1) : nullptr; }
-
-    std::optional<AllGameData> _data;
+    std::shared_ptr<LoadedDocument>& _slot;
+    /// Kept for the whole operation, even if a later one reads anew.
+    std::shared_ptr<LoadedDocument> _loaded;
 };
 
 /// Null when the entry or that part of it is missing.
@@ -194,7 +219,7 @@ std::optional<std::string> PendingId(const std::string& key, const std::optional
 
 template <LevelInfoValue T>
 T GameProgressManager::GetLevelInfo(const std::string& level, LevelInfoType type) const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     LevelList* levels = document.Levels();
     if (!levels) return {};
     if (!levels->Contains(level))
@@ -216,7 +241,7 @@ T GameProgressManager::GetLevelInfo(const std::string& level, LevelInfoType type
 
 template <LevelInfoValue T>
 void GameProgressManager::SetLevelInfo(T value, const std::string& level, LevelInfoType type) {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     LevelList* levels = document.Levels();
     if (!levels) return;
     if (!levels->Contains(level))
@@ -229,7 +254,7 @@ void GameProgressManager::SetLevelInfo(T value, const std::string& level, LevelI
 
 std::optional<int> GameProgressManager::GetCompletionCount(LevelInfoType levelInfo) const {
     ULogger::Log("Level number of level Completion in game data manager");
-    StoredDocument document;
+    StoredDocument document(_loaded);
     const LevelList* levels = document.Levels();
     if (!levels) {
         Report("Level Data Dictionary is null in GameData Manager Class");
@@ -250,7 +275,7 @@ std::optional<int> GameProgressManager::GetCompletionCount(LevelInfoType levelIn
 
 template <StatisticValue T>
 T GameProgressManager::GetGameStatistics(GameStatisticType type) const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     const GameStatistics* totals = document.Statistics();
     if (!totals) return 0;
     std::optional<std::int64_t> total = totals->TotalHitBounceCount;
@@ -262,7 +287,7 @@ T GameProgressManager::GetGameStatistics(GameStatisticType type) const {
 
 template <StatisticValue T>
 void GameProgressManager::SetGameStatistics(T value, GameStatisticType type) {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     GameStatistics* totals = document.Statistics();
     if (!totals) return;
     Add(*totals, type, value);
@@ -270,7 +295,7 @@ void GameProgressManager::SetGameStatistics(T value, GameStatisticType type) {
 }
 
 std::optional<std::string> GameProgressManager::GetLeaderBoardId(const std::string& key) const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     GameStatistics* totals = document.Statistics();
     if (!totals || !totals->Leaderboards) return std::nullopt;
     const GoogleReport* google = GoogleOf(totals->Leaderboards->Find(key));
@@ -282,7 +307,7 @@ bool GameProgressManager::IsKeyPresentInAchievementReport(const std::string& key
         Report("Key is null or empty in IsKeyPresentInAchievementReport() method in GameDataManager");
         return false;
     }
-    StoredDocument document;
+    StoredDocument document(_loaded);
     ReportList* list = document.GetAchievementReportDictionary(type);
     return list && list->Contains(key);
 }
@@ -294,7 +319,7 @@ std::optional<std::string> GameProgressManager::GetAchievementId(const std::stri
             key, InfoOf(type).name));
         return std::nullopt;
     }
-    StoredDocument document;
+    StoredDocument document(_loaded);
     ReportList* list = document.GetAchievementReportDictionary(type);
     if (!list || list->empty()) {
         Report("reportDictionary is null on GetAchievementId() method in GameData Manager Class");
@@ -306,7 +331,7 @@ std::optional<std::string> GameProgressManager::GetAchievementId(const std::stri
 
 std::optional<std::string> GameProgressManager::GetNextStarAchievementKey(int totalStarCount,
                                                                           AchievementType type) const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     const ReportList* list = document.GetAchievementReportDictionary(type);
     if (!list || !IsStarAchievementKeyPresent(totalStarCount, *list)) return std::nullopt;
     try {
@@ -323,7 +348,7 @@ std::optional<std::string> GameProgressManager::GetNextStarAchievementKey(int to
 }
 
 std::optional<std::vector<int>> GameProgressManager::GetEnergyThresholds() const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     const ReportList* list = document.GetAchievementReportDictionary(AchievementType::Energy);
     if (!list) return std::nullopt;
     std::vector<int> thresholds;
@@ -335,7 +360,7 @@ std::optional<std::vector<int>> GameProgressManager::GetEnergyThresholds() const
 
 std::optional<bool> GameProgressManager::GetGoogleAchievementReport(const std::string& key, AchievementType type,
                                                                     GoogleReporter reporter) const {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     ReportList* list = document.GetAchievementReportDictionary(type);
     if (!list) return std::nullopt;
     std::optional<bool> flag;
@@ -349,7 +374,7 @@ std::optional<bool> GameProgressManager::GetGoogleAchievementReport(const std::s
 
 void GameProgressManager::SetGoogleAchievementReported(const std::string& achievementsId, const std::string& key,
                                                        AchievementType type, GoogleReporter reporter) {
-    StoredDocument document;
+    StoredDocument document(_loaded);
     ReportList* list = document.GetAchievementReportDictionary(type);
     if (!list || !list->Contains(key)) {
         ULogger::Log(list ? "achievementReportDictionary  does not contains key"
@@ -371,8 +396,12 @@ void GameProgressManager::SetGoogleAchievementReported(const std::string& achiev
 }
 
 engine::Routine GameProgressManager::ReportPendingAchievementsAsync(AchievementType type, Reporter reporter) const {
-    StoredDocument document;
-    const ReportList* list = document.GetAchievementReportDictionary(type);
+    // The walk goes over the list as it is now, whatever the reporter changes.
+    std::optional<ReportList> list;
+    {
+        StoredDocument document(_loaded);
+        if (const ReportList* stored = document.GetAchievementReportDictionary(type)) list = *stored;
+    }
     if (!list) {
         Report(fmt::format(
             "The ReportAchievement is Null for {0} Achievement Type ReportPendingAchievementsAsync() method in "

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +14,18 @@
 
 namespace game {
 
+namespace progress {
+struct LoadedDocument;
+}
+
 template <class T>
 concept LevelInfoValue = std::same_as<T, bool> || std::same_as<T, int>;
 
 template <class T>
 concept StatisticValue = std::same_as<T, int> || std::same_as<T, std::int64_t>;
 
-/// The only reader and writer of the progress document. It keeps nothing: each operation parses the stored text, and
-/// each change is flushed at once.
+/// The only reader and writer of the progress document. It parses the stored text once, and keeps the document for as
+/// long as the stored text is the one that it read or wrote; each change is written back whole and flushed at once.
 ///
 /// Failures are reported and give the empty result. A text that can't be parsed is never written over. A level is named
 /// by its number in decimal, an achievement by its key in the list of its type.
@@ -58,6 +63,10 @@ public:
                                       GoogleReporter reporter);
     /// Hands the reporter each achievement that was granted but never confirmed, after a frame's wait for each.
     engine::Routine ReportPendingAchievementsAsync(AchievementType type, Reporter reporter) const;
+
+private:
+    /// Made on first use.
+    mutable std::shared_ptr<progress::LoadedDocument> _loaded;
 };
 
 }  // namespace game

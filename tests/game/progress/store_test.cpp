@@ -204,5 +204,21 @@ TEST_F(ProgressStore, PendingAchievementsGoAFrameApartPastBadEntriesUntilANullFl
                                            HasSubstr("null or empty for key '15'"), HasSubstr("Null expection Found")));
 }
 
+TEST_F(ProgressStore, PendingAchievementsAreWalkedAsReadWhateverChangesMeanwhile) {
+    const std::string list = "/report_achievements/level/";
+    for (const auto* key : {"5", "10", "15"}) Store(list + key + "/google/is_achieved", true);
+    std::vector<std::string> handed;
+    App().StartRoutine(store.ReportPendingAchievementsAsync(
+        Level, [&](const std::string& id, const std::string& key, AchievementType type) {
+            handed.push_back(key);
+            store.SetGoogleAchievementReported(id, key, type, IsReported);
+            // As the debug reset does.
+            preferences.DeleteAll();
+        }));
+    Frames(4);
+    EXPECT_THAT(handed, ElementsAre("5", "10", "15"));
+    EXPECT_EQ(store.GetGoogleAchievementReport("5", Level, IsAchived), false);
+}
+
 }  // namespace
 }  // namespace game
