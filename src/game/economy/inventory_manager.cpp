@@ -109,7 +109,7 @@ void InventoryManager::Shelf::Listen(ItemCallback callback, std::string_view log
     if (!callback) return;
     onChanged = std::move(callback);
     onChanged(selected);
-    ULogger::Log(logLine);
+    ULogger::Log<InventoryManager>(logLine);
 }
 
 void InventoryManager::Shelf::UpdateUI() const {

@@ -83,8 +83,9 @@ public:
             // The document in memory holds a change that the stored text lacks, so the next operation reads anew.
             if (!serialized) _slot.reset();
             Report(error.what());
-            ULogger::LogError(serialized ? fmt::format("error while saving all game data: {}", error.what())
-                                         : fmt::format("serialization error: {0}", error.what()));
+            ULogger::LogError<GameProgressManager>(
+                serialized ? fmt::format("error while saving all game data: {}", error.what())
+                           : fmt::format("serialization error: {0}", error.what()));
         }
     }
 

@@ -244,8 +244,11 @@ TEST(LegalGate, TheAcceptanceIsInTheFileAtOnce) {
                     {{"Test", [](engine::Object&) {}}}, 1);
     app.Frame(0.1);
     game::StoreAndLoadLegalInformation::Instance().SetPrivacyPolicyAccepted(true);
+    // The frame ends as in the run loop, and the saving thread catches up with what was flushed; an unflushed change
+    // would stay in memory.
+    EXPECT_TRUE(file.WaitUntilSaved());
 
-    // Read as after a kill: the app is still running and has written nothing else.
+    // Read as after a kill: the app is still running and has flushed nothing else.
     EXPECT_EQ(desktop::PreferencesFile(folder / "preferences.json", fakes.log).GetInt("LegalInformationAccepted", 0),
               1);
 }
