@@ -200,7 +200,9 @@ TEST(Attempt, APingPongDownTheLongWayEndsAtRestWithEveryBounceAMirror) {
     ASSERT_GE(bounces.size(), 2);
     for (std::size_t i = 0; i < bounces.size(); ++i) {
         EXPECT_NEAR(std::abs(bounces[i].Normalized().x), std::cos(85 * platform::kRadiansPerDegree), 1e-3) << i;
-        if (i > 0) EXPECT_LT(bounces[i].Length(), bounces[i - 1].Length()) << "each bounce costs a little speed";
+        if (i > 0) {
+            EXPECT_LT(bounces[i].Length(), bounces[i - 1].Length()) << "each bounce costs a little speed";
+        }
     }
 }
 
