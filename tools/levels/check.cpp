@@ -184,10 +184,7 @@ Report Check(Bench& bench, const Level& level) {
     }
     if (report.longestAttemptSeconds > kLongestAttempt) {
         report.faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
-                                            report.longestAttemptSeconds < Bench::kLongestWatch
-                                                ? fmt::format("{:.1f} s", report.longestAttemptSeconds)
-                                                : fmt::format("over {:.0f} s", Bench::kLongestWatch),
-                                            kLongestAttempt));
+                                            AttemptText(report.longestAttemptSeconds), kLongestAttempt));
     }
     return report;
 }
@@ -204,6 +201,11 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
         faults.push_back(fmt::format("{} levels have a tutorial, and not {}", tutorials, kTutorials));
     }
     return faults;
+}
+
+std::string AttemptText(float seconds) {
+    return seconds < Bench::kLongestWatch ? fmt::format("{:.1f} s", seconds)
+                                          : fmt::format("over {:.0f} s", Bench::kLongestWatch);
 }
 
 AttemptLengths MeasureAttempts(const std::vector<Report>& reports) {

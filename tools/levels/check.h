@@ -43,17 +43,20 @@ Report Check(Bench& bench, const Level& level);
 /// The rules that these levels break together.
 std::vector<std::string> CollectionFaults(const std::vector<Report>& reports);
 
+inline constexpr std::array kAttemptMarks{10.f, 20.f, 30.f};
+
 /// How long the swept attempts of these levels lasted.
 struct AttemptLengths {
     std::size_t shots = 0;
-    /// The shares of the shots that lasted longer than 10, 20 and 30 s, from 0 to 1.
-    std::array<float, 3> shareOver{};
+    /// The shares of the shots that lasted longer than each of `kAttemptMarks`, from 0 to 1.
+    std::array<float, kAttemptMarks.size()> shareOver{};
     /// The shots that weren't over after `Bench::kLongestWatch`.
     std::size_t unended = 0;
     float longestSeconds = 0;
     std::string longestLevel;
 };
-inline constexpr std::array kAttemptMarks{10.f, 20.f, 30.f};
 AttemptLengths MeasureAttempts(const std::vector<Report>& reports);
+/// An attempt's length as the check tells it: "12.3 s", or "over 300 s" for one that the bench stopped watching.
+std::string AttemptText(float seconds);
 
 }  // namespace authoring

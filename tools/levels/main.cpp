@@ -186,9 +186,7 @@ void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
                "{} shots at full and half pull: over 10 s {:.2f} %, over 20 s {:.2f} %, over 30 s {:.2f} %, not over "
                "after {:.0f} s {}; longest {} in {}\n",
                lengths.shots, lengths.shareOver[0] * 100, lengths.shareOver[1] * 100, lengths.shareOver[2] * 100,
-               Bench::kLongestWatch, lengths.unended,
-               lengths.longestSeconds < Bench::kLongestWatch ? fmt::format("{:.1f} s", lengths.longestSeconds)
-                                                             : fmt::format("over {:.0f} s", Bench::kLongestWatch),
+               Bench::kLongestWatch, lengths.unended, AttemptText(lengths.longestSeconds),
                lengths.longestLevel.empty() ? "-" : lengths.longestLevel);
 }
 
