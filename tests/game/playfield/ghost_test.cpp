@@ -240,6 +240,54 @@ TEST(Attempt, IsLostOnceByAGhostThatAFieldHoldsStill) {
     EXPECT_EQ(deaths, 1);
 }
 
+/// The ghost comes to a stop in jelly below the HUD, and a raft that starts at `start`, heading that way, comes and
+/// shoves it along, as far as the raft's reach allows: to the lantern from the right, or away from it from the left.
+std::string RaftRide(float start, float reach) {
+    return fmt::format(R"({{"kind": "jelly", "at": [-0.5, 5], "radius": 0.8, "divisor": 1.1}},
+                          {{"kind": "mover", "at": [{}, 4.6], "size": [0.6, 0.6], "speed": 0.7, "heading": "{}",
+                           "reach": {}}})",
+                       start, start > 0 ? "left" : "right", reach);
+}
+
+TEST(Attempt, IsWonByAGhostThatARaftCarriesIntoTheLantern) {
+    InLevel level(RaftRide(1.7f, 1.7f));
+    int deaths = 0;
+    const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
+    level.Shoot(Vec2{-0.5f, 5}.Degrees());
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
+    const Vec2 stopped = level.Position();
+    level.Await("Winner");
+    EXPECT_EQ(deaths, 0) << "it was not taken on the way, though it had no speed of its own";
+    EXPECT_EQ(InLevel::Bounces(), 1);
+    EXPECT_GT((level.Require("Goal").WorldPosition() - stopped).Length(), 2) << "the raft carried it far";
+}
+
+TEST(Attempt, IsLostOnlyOnceTheGhostThatARaftShovedHasLainStill) {
+    InLevel level(RaftRide(-2.5f, 2.5f));
+    int deaths = 0;
+    const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
+    level.Shoot(Vec2{-0.5f, 5}.Degrees());
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
+    const Vec2 stopped = level.Position();
+    // Where the ghost was in each frame, until it was taken.
+    std::vector<std::pair<double, Vec2>> places;
+    ASSERT_TRUE(level.WaitUntil(
+        [&] {
+            if (level.Sees("Ghost")) places.emplace_back(level.App().time.GameTime(), level.Position());
+            return deaths > 0;
+        },
+        20));
+    const auto [takenAt, lastPlace] = places.back();
+    EXPECT_GT((lastPlace - stopped).Length(), 1) << "the raft shoved it along";
+    float movedSince = 0;
+    for (const auto& [time, place] : places) {
+        if (time > takenAt - 1.2) movedSince = std::max(movedSince, (place - lastPlace).Length());
+    }
+    EXPECT_LE(movedSince, 0.2) << "it was taken while it still moved";
+    EXPECT_FALSE(level.Sees("Ghost"));
+    level.Await("GameOver");
+}
+
 TEST(Playfield, FitsTheSafeAreaAndItsWallGoesWithIt) {
     InLevel level("", {}, [](support::Player& player) { player.device.info.safeArea = {{0, 150}, {720, 1500}}; });
     EXPECT_THAT(level.Require("Playfield").scale, IsNear(Vec2{0.9f, 0.9f}, 1e-4));

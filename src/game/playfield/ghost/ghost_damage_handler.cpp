@@ -1,7 +1,5 @@
 #include "game/playfield/ghost/ghost_damage_handler.h"
 
-#include <algorithm>
-
 #include "engine/app.h"
 #include "game/core/constants.h"
 #include "game/levels/bounce_count.h"
@@ -24,12 +22,19 @@ void GhostDamageHandler::OnCreate() {
 void GhostDamageHandler::OnPhysicsStep() {
     // Only the flight counts: the still wait before the shot would make a ghost that has only just left look at rest.
     if (_inputHandler->AllowPull()) {
-        _placesKept = 0;
+        _flightSteps = 0;
         return;
     }
-    _places[_nextPlace] = Owner().WorldPosition();
-    _nextPlace = (_nextPlace + 1) % kRestSteps;
-    _placesKept = std::min(_placesKept + 1, kRestSteps);
+    const engine::Vec2 here = Owner().WorldPosition();
+    const bool first = _flightSteps++ == 0;
+    _movedInLastStep = first || here != _lastPosition;
+    _lastPosition = here;
+    if (first || (here - _place).Length() > kRestRadius) {
+        _place = here;
+        _stepsInPlace = 0;
+    } else {
+        ++_stepsInPlace;
+    }
 }
 
 void GhostDamageHandler::OnFrame() {
@@ -49,18 +54,21 @@ void GhostDamageHandler::HandelGameOver() {
 }
 
 engine::Routine GhostDamageHandler::CheckForVelocity() {
+    const std::uint64_t began = _flightSteps;
     co_await engine::Seconds{_ghostDisappearingTime};
-    if (_isDestinationReached || !IsAtRestAfterShot()) co_return;
+    if (_isDestinationReached || _inputHandler->AllowPull()) co_return;
+    // A spent budget holds the ghost, whatever carries it.
+    const bool spent = BounceCountSO::Instance().BounceCount() < 0;
+    if (!spent && !(IsAtRestAfterShot() && HasKeptItsPlaceSince(began))) co_return;
     Owner().SetActive(false);
     OnGhostDied().Raise();
 }
 
 bool GhostDamageHandler::IsAtRestAfterShot() const {
-    if (_inputHandler->AllowPull()) return false;
-    if (_ghostRigidBody->velocity.IsZero()) return true;
-    if (_placesKept < kRestSteps) return false;
-    const engine::Vec2 here = Owner().WorldPosition();
-    return std::ranges::all_of(_places, [&](engine::Vec2 place) { return (place - here).Length() <= kRestRadius; });
+    if (_inputHandler->AllowPull() || _flightSteps == 0) return false;
+    // Something that carries the ghost moves it without giving it a speed.
+    const bool stopped = _ghostRigidBody->velocity.IsZero() && !_movedInLastStep;
+    return stopped || _stepsInPlace >= kRestSteps;
 }
 
 }  // namespace game

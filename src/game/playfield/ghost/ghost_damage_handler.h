@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "engine/animation.h"
 #include "engine/drawing.h"
@@ -10,9 +10,10 @@
 namespace game {
 
 /// Ends a lost attempt: when the bounce budget falls below 0, or when the launched ghost stays at rest. A ghost is at
-/// rest when it has stopped, or when it has kept within `kRestRadius` of where it is over the last `kRestSteps`
-/// physics steps of its flight: a field that holds it, or a solid that it is pressed against, leaves it trembling on
-/// the spot.
+/// rest when it keeps to one place, within `kRestRadius` of one spot: stopped, or over the last `kRestSteps` physics
+/// steps of its flight, as a field that holds it or a solid that it is pressed against leaves it trembling there. It
+/// is taken away once it has kept to that place for the whole of the rest check. A ghost that a raft or a bar carries
+/// along has no speed of its own, but it moves, and so stays in play.
 class GhostDamageHandler : public engine::Component {
 public:
     /// The animator must have the state "ghostPortalIn".
@@ -22,6 +23,8 @@ public:
     /// Raised once for a ghost at rest, but in every frame of a spent budget until the ghost has vanished.
     static engine::Event<>& OnGhostDied();
 
+    /// Seconds of game time that a ghost must lie still before it is taken away.
+    static constexpr float kRestCheckSeconds = 1.2f;
     /// World units.
     static constexpr float kRestRadius = 0.1f;
     static constexpr std::size_t kRestSteps = 25;
@@ -34,17 +37,23 @@ private:
     void HandelGameOver();
     engine::Routine CheckForVelocity();
     bool IsAtRestAfterShot() const;
+    /// Whether the ghost has kept to one place since that physics step of its flight.
+    bool HasKeptItsPlaceSince(std::uint64_t step) const { return _stepsInPlace >= _flightSteps - step; }
 
     engine::Ref<engine::TrailRenderer> _trailRenderer;
     engine::Ref<engine::Animator> _ghostDisapperAnimation;
     engine::Ref<GhostInputHandler> _inputHandler;
     engine::Ref<engine::RigidBody> _ghostRigidBody;
-    float _ghostDisappearingTime = 1.2f;
+    float _ghostDisappearingTime = kRestCheckSeconds;
     bool _isDestinationReached = false;
-    /// Where the ghost was at the last `kRestSteps` physics steps, the oldest at `_nextPlace`.
-    std::array<engine::Vec2, kRestSteps> _places{};
-    std::size_t _nextPlace = 0;
-    std::size_t _placesKept = 0;
+    /// Physics steps since the shot.
+    std::uint64_t _flightSteps = 0;
+    /// The spot that the ghost has kept within `kRestRadius` of for the last `_stepsInPlace` steps.
+    engine::Vec2 _place;
+    std::uint64_t _stepsInPlace = 0;
+    /// Where the ghost was at the last step, and whether that step moved it at all.
+    engine::Vec2 _lastPosition;
+    bool _movedInLastStep = true;
     engine::Subscription _destinationSubscription;
 };
 
