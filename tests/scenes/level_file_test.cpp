@@ -9,6 +9,7 @@ namespace scenes {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -66,6 +67,23 @@ TEST(LevelCheck, FindsEachKindOfFault) {
                           {"kind": "border", "from": [0.4, 2], "to": [3.6, 2]})",
                        {90}),
                 Contains(HasSubstr("narrower")));
+}
+
+TEST(LevelCheck, MissesAsAHandMight) {
+    // The lantern is caught within asin(0.76 / 6) = 7.28° of straight up, and three stars within 9.97 s.
+    authoring::Bench bench;
+    const auto level = authoring::Level::FromText(1, With(R"("obstacles": [])"));
+    EXPECT_THAT(authoring::ShotFaults(bench, level, {97}),
+                ElementsAre(StartsWith("no three stars 0.28° above the solution")))
+        << "the window of 14.5° is wide enough, but the lantern's edge is closer to the shot than a hand can aim";
+    EXPECT_THAT(authoring::ShotFaults(bench, level, {90, 2, 8.5f}),
+                ElementsAre(StartsWith("a shot within a hand's miss wins only 0.10 s before the three-star line")));
+    EXPECT_THAT(authoring::ShotFaults(bench, level, {90, 2, 8.3f}), IsEmpty());
+
+    const auto hand = authoring::MeasureHand(bench, level, {97.1f});
+    EXPECT_EQ(std::tuple(hand.belowDegrees, hand.aboveDegrees), std::tuple(1.f, 0.17f)) << "as far as it is followed";
+    EXPECT_FALSE(hand.belowLoss);
+    EXPECT_EQ(hand.aboveLoss.value().steps, 18);
 }
 
 TEST(LevelSolver, KeepsAWindowAcrossZeroDegreesWholeAndChoosesTheOneAskedFor) {

@@ -1,5 +1,7 @@
 #include "levels/bench.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <future>
 
@@ -125,7 +127,11 @@ Outcome Bench::Play(const Level& level, const Shot& shot, Patience patience, dou
             break;
     }
     if (attempt.won) {
-        attempt.outcome.stars = _rig.Require("Timer").Require<game::TimerStarScript>().GetCurrentStarsAndStopTimer();
+        Object& timer = _rig.Require("Timer");
+        const float marker = _rig.Require(fmt::format("Timer/Star{}", kBestStars - 1)).anchorMin.x;
+        auto& stars = timer.Require<game::TimerStarScript>();
+        attempt.outcome.spareSeconds = (stars.timerSlider->Value() - marker) * static_cast<float>(allowance);
+        attempt.outcome.stars = stars.GetCurrentStarsAndStopTimer();
     }
     _rig.Kill();
     return std::move(attempt.outcome);

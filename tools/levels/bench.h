@@ -21,6 +21,9 @@ struct Outcome {
     float seconds = 0;
     /// Whether it was won or lost, and not cut short by the patience of the bench.
     bool over = false;
+    /// For a win on the bench, the game time that the star timer had left before its bar passed the three-star marker:
+    /// negative once past it.
+    float spareSeconds = 0;
     /// The names of the obstacles, zones and walls that the ghost met, in order.
     std::vector<std::string> touched;
     /// Where the ghost was at each physics step.

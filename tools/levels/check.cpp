@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <span>
 
 #include "game/core/constants.h"
+#include "game/playfield/ghost/ghost_damage_handler.h"
 
 namespace authoring {
 namespace {
@@ -69,6 +73,18 @@ float AttemptSeconds(const Outcome& outcome, const Shot& shot) {
     return outcome.over ? std::max(outcome.seconds - shot.wait, 0.f) : Bench::kLongestWatch;
 }
 
+bool LostAtRest(const Level& level, const Outcome& outcome) {
+    return outcome.over && outcome.stars == 0 && outcome.bounces <= level.budget;
+}
+
+/// Notes how long an attempt that was followed to its end lasted, and how it ended.
+void Time(const Level& level, const Shot& shot, const Outcome& outcome, Report& report) {
+    report.attemptSeconds.push_back(AttemptSeconds(outcome, shot));
+    if (!LostAtRest(level, outcome)) return;
+    ++report.lostAtRest;
+    if (TakenWhileMoving(level, outcome)) ++report.takenWhileMoving;
+}
+
 /// The winning share from every half degree at full pull, and how long the attempts last from every whole degree at
 /// full and half pull.
 void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
@@ -82,17 +98,88 @@ void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
         const Outcome outcome =
             bench.Play(level, shot, timed ? Bench::Patience::ToTheEnd : Bench::Patience::WhileThreeStarsArePossible);
         if (outcome.HasThreeStars()) ++wins;
-        if (timed) report.attemptSeconds.push_back(AttemptSeconds(outcome, shot));
+        if (timed) Time(level, shot, outcome, report);
     }
     for (int degrees = 0; degrees < 360; ++degrees) {
         const Shot shot{static_cast<float>(degrees), kHalfPull, wait};
-        report.attemptSeconds.push_back(AttemptSeconds(bench.Play(level, shot, Bench::Patience::ToTheEnd), shot));
+        Time(level, shot, bench.Play(level, shot, Bench::Patience::ToTheEnd), report);
     }
     report.winningShare = static_cast<float>(wins) / kDirections;
     report.longestAttemptSeconds = std::ranges::max(report.attemptSeconds);
 }
 
+/// Plays every frame rate and timing of a hand in one direction, so many steps from the shot, and gives the first shot
+/// that loses three stars. The others lower `spare` if they `count`.
+std::optional<HandShot> FirstLoss(Bench& bench, const Level& level, const Shot& shot, int steps, bool count,
+                                  float& spare) {
+    const float degrees = shot.degrees + static_cast<float>(steps) / kHandStepsPerDegree;
+    for (const int rate : kFrameRates) {
+        for (int frames = -kHandMissFrames; frames <= kHandMissFrames; ++frames) {
+            const float wait = shot.wait + static_cast<float>(frames) / static_cast<float>(rate);
+            const Outcome outcome =
+                bench.Play(level, {degrees, shot.pull, wait}, Bench::Patience::WhileThreeStarsArePossible, rate);
+            if (!outcome.HasThreeStars()) return HandShot{steps, rate, frames};
+            if (count) spare = std::min(spare, outcome.spareSeconds);
+        }
+    }
+    return std::nullopt;
+}
+
+int HandSteps(float degrees) {
+    return static_cast<int>(std::lround(degrees * kHandStepsPerDegree));
+}
+
+std::string Describe(const HandShot& shot) {
+    const float off = static_cast<float>(std::abs(shot.steps)) / kHandStepsPerDegree;
+    std::string text = shot.steps == 0 ? "no three stars at the solution"
+                                       : fmt::format("no three stars {:.2f}° {} the solution", off,
+                                                     shot.steps < 0 ? "below" : "above");
+    if (const int frames = std::abs(shot.frames); frames > 0) {
+        text +=
+            fmt::format(" released {} frame{} {}", frames, frames == 1 ? "" : "s", shot.frames < 0 ? "early" : "late");
+    }
+    return text + fmt::format(" at {} frames a second", shot.framesPerSecond);
+}
+
+Faults HandFaults(const HandMargins& hand) {
+    // The shot itself loses on both sides at once.
+    if (hand.belowLoss && hand.belowLoss->steps == 0) return {Describe(*hand.belowLoss)};
+    Faults faults;
+    for (const auto& loss : {hand.belowLoss, hand.aboveLoss}) {
+        if (loss && std::abs(loss->steps) <= HandSteps(kHandMissDegrees)) faults.push_back(Describe(*loss));
+    }
+    if (hand.spareSeconds < kLeastSpareSeconds) {
+        faults.push_back(
+            fmt::format("a shot within a hand's miss wins only {:.2f} s before the three-star line, less than {} s",
+                        hand.spareSeconds, kLeastSpareSeconds));
+    }
+    return faults;
+}
+
 }  // namespace
+
+HandMargins MeasureHand(Bench& bench, const Level& level, const Shot& shot, float reachDegrees) {
+    HandMargins hand;
+    float spare = std::numeric_limits<float>::infinity();
+    const int within = HandSteps(kHandMissDegrees);
+    if (const auto shotLoss = FirstLoss(bench, level, shot, 0, true, spare)) {
+        hand.belowLoss = hand.aboveLoss = shotLoss;
+    } else {
+        for (const int side : {-1, 1}) {
+            int held = 0;
+            for (; held < HandSteps(reachDegrees); ++held) {
+                const int steps = side * (held + 1);
+                if (auto loss = FirstLoss(bench, level, shot, steps, held < within, spare)) {
+                    (side < 0 ? hand.belowLoss : hand.aboveLoss) = loss;
+                    break;
+                }
+            }
+            (side < 0 ? hand.belowDegrees : hand.aboveDegrees) = static_cast<float>(held) / kHandStepsPerDegree;
+        }
+    }
+    hand.spareSeconds = std::isinf(spare) ? 0 : spare;
+    return hand;
+}
 
 float LeastWindowDegrees(int levelNumber) {
     if (levelNumber <= 10) return 6;
@@ -129,7 +216,7 @@ Faults LayoutFaults(Bench& bench, const Level& level) {
     return faults;
 }
 
-Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot, std::optional<float> knownWindow) {
+Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot, std::optional<ShotMeasures> known) {
     Faults faults;
     if (shot.wait < kLeastWait) faults.push_back(fmt::format("the shot waits less than {} s", kLeastWait));
     if (!scenes::kPlayfieldBounds.Contains(level.file.ghost - Vec2::FromDegrees(shot.degrees) * scenes::kFullPull)) {
@@ -140,10 +227,11 @@ Faults ShotFaults(Bench& bench, const Level& level, const Shot& shot, std::optio
             faults.push_back(fmt::format("no three stars at {} frames a second", rate));
         }
     }
-    const float window = knownWindow ? *knownWindow : WindowDegrees(bench, level, shot);
-    if (const float least = LeastWindowDegrees(level.number); window < least) {
-        faults.push_back(fmt::format("the window of {:.1f}° is narrower than {}°", window, least));
+    if (!known) known = {WindowDegrees(bench, level, shot), MeasureHand(bench, level, shot, kHandMissDegrees)};
+    if (const float least = LeastWindowDegrees(level.number); known->windowDegrees < least) {
+        faults.push_back(fmt::format("the window of {:.1f}° is narrower than {}°", known->windowDegrees, least));
     }
+    std::ranges::move(HandFaults(known->hand), std::back_inserter(faults));
     if (!level.HasMovingParts()) return faults;
     for (const float slack : {-kTimingSlack, kTimingSlack}) {
         if (bench.Play(level, {shot.degrees, shot.pull, shot.wait + slack}, Bench::Patience::WholeAllowance).stars ==
@@ -164,7 +252,9 @@ Report Check(Bench& bench, const Level& level) {
     }
     const Shot& shot = *file.solution;
     report.windowDegrees = WindowDegrees(bench, level, shot);
-    std::ranges::move(ShotFaults(bench, level, shot, report.windowDegrees), std::back_inserter(report.faults));
+    report.hand = MeasureHand(bench, level, shot);
+    std::ranges::move(ShotFaults(bench, level, shot, ShotMeasures{report.windowDegrees, report.hand}),
+                      std::back_inserter(report.faults));
 
     for (const int rate : kFrameRates) {
         Outcome outcome = PlayInGame(level, shot, rate);
@@ -181,6 +271,10 @@ Report Check(Bench& bench, const Level& level) {
     if (report.winningShare > kLargestShare) {
         report.faults.push_back(fmt::format("{:.1f} % of all directions win three stars, more than {:.0f} %",
                                             report.winningShare * 100, kLargestShare * 100));
+    }
+    if (report.takenWhileMoving > 0) {
+        report.faults.push_back(fmt::format("{} of {} attempts lost at rest were taken while the ghost moved",
+                                            report.takenWhileMoving, report.lostAtRest));
     }
     if (report.longestAttemptSeconds > kLongestAttempt) {
         report.faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
@@ -203,6 +297,15 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
     return faults;
 }
 
+bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
+    if (!LostAtRest(level, outcome) || outcome.path.empty()) return false;
+    const auto steps =
+        static_cast<std::size_t>(std::lround(game::GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep));
+    const auto last = std::span(outcome.path).last(std::min(steps, outcome.path.size()));
+    const Vec2 end = outcome.path.back();
+    return std::ranges::any_of(last, [&](Vec2 place) { return (place - end).Length() > scenes::kGhostRadius; });
+}
+
 std::string AttemptText(float seconds) {
     return seconds < Bench::kLongestWatch ? fmt::format("{:.1f} s", seconds)
                                           : fmt::format("over {:.0f} s", Bench::kLongestWatch);
@@ -217,6 +320,8 @@ AttemptLengths MeasureAttempts(const std::vector<Report>& reports) {
             for (std::size_t i = 0; i < kAttemptMarks.size(); ++i) over[i] += seconds > kAttemptMarks[i] ? 1 : 0;
             if (seconds >= Bench::kLongestWatch) ++lengths.unended;
         }
+        lengths.lostAtRest += report.lostAtRest;
+        lengths.takenWhileMoving += report.takenWhileMoving;
         if (report.longestAttemptSeconds > lengths.longestSeconds) {
             lengths.longestSeconds = report.longestAttemptSeconds;
             lengths.longestLevel = report.id;

@@ -138,9 +138,14 @@ void PrintJson(const std::vector<Report>& reports) {
                          {"bounces", report.solution.bounces},
                          {"seconds", rounded(report.solution.seconds)},
                          {"window_degrees", rounded(report.windowDegrees)},
+                         {"margin_below_degrees", rounded(report.hand.belowDegrees)},
+                         {"margin_above_degrees", rounded(report.hand.aboveDegrees)},
+                         {"spare_seconds", rounded(report.hand.spareSeconds)},
                          {"winning_share", rounded(report.winningShare)},
                          {"straight_shot_wins", report.straightShotWins},
                          {"longest_attempt_seconds", rounded(report.longestAttemptSeconds)},
+                         {"lost_at_rest", report.lostAtRest},
+                         {"taken_while_moving", report.takenWhileMoving},
                          {"tutorial", report.tutorial}});
     }
     fmt::print("{}\n", array.dump(2));
@@ -150,10 +155,11 @@ void Print(const Report& report) {
     std::set<std::string> kinds;
     for (const std::string& name : report.solution.touched) kinds.insert(name.substr(0, name.find('#')));
     fmt::print(
-        "{:3} {} {:4}  stars {}  bounces {:2}  {:4.1f} s  window {:4.1f}°  share {:4.1f} %  longest {:5.1f} s{}{}  "
-        "touches: {}\n",
+        "{:3} {} {:4}  stars {}  bounces {:2}  {:4.1f} s  window {:4.1f}°  hand -{:.2f}° +{:.2f}° spare {:4.2f} s  "
+        "share {:4.1f} %  longest {:5.1f} s{}{}  touches: {}\n",
         report.number, report.id, report.faults.empty() ? "ok" : "FAIL", report.solution.stars, report.solution.bounces,
-        report.solution.seconds, report.windowDegrees, report.winningShare * 100, report.longestAttemptSeconds,
+        report.solution.seconds, report.windowDegrees, report.hand.belowDegrees, report.hand.aboveDegrees,
+        report.hand.spareSeconds, report.winningShare * 100, report.longestAttemptSeconds,
         report.straightShotWins ? "  straight" : "", report.tutorial ? "  tutorial" : "", fmt::join(kinds, " "));
 }
 
@@ -171,13 +177,22 @@ void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
     };
     // Measured against what each level asks for.
     const auto margin = [](const Report* report) { return report->windowDegrees - LeastWindowDegrees(report->number); };
+    const auto handMargin = [](const Report* report) {
+        return std::min(report->hand.belowDegrees, report->hand.aboveDegrees);
+    };
     fmt::print(
-        to, "narrowest windows: {}\nlargest winning shares: {}\nstraight shot wins: {}\n",
+        to,
+        "narrowest windows: {}\nnarrowest margins for a hand: {}\nleast time to spare: {}\nlargest winning shares: "
+        "{}\nstraight shot wins: {}\n",
         firstFew([&](const Report* a, const Report* b) { return margin(a) < margin(b); },
                  [](const Report& report) {
                      return fmt::format("{} {:.1f}° of {:g}°", report.id, report.windowDegrees,
                                         LeastWindowDegrees(report.number));
                  }),
+        firstFew([&](const Report* a, const Report* b) { return handMargin(a) < handMargin(b); },
+                 [&](const Report& report) { return fmt::format("{} {:.2f}°", report.id, handMargin(&report)); }),
+        firstFew([](const Report* a, const Report* b) { return a->hand.spareSeconds < b->hand.spareSeconds; },
+                 [](const Report& report) { return fmt::format("{} {:.2f} s", report.id, report.hand.spareSeconds); }),
         firstFew([](const Report* a, const Report* b) { return a->winningShare > b->winningShare; },
                  [](const Report& report) { return fmt::format("{} {:.1f} %", report.id, report.winningShare * 100); }),
         std::ranges::count_if(reports, &Report::straightShotWins));
@@ -188,6 +203,8 @@ void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
                lengths.shots, lengths.shareOver[0] * 100, lengths.shareOver[1] * 100, lengths.shareOver[2] * 100,
                Bench::kLongestWatch, lengths.unended, AttemptText(lengths.longestSeconds),
                lengths.longestLevel.empty() ? "-" : lengths.longestLevel);
+    fmt::print(to, "lost at rest: {} of them, {} while the ghost still moved\n", lengths.lostAtRest,
+               lengths.takenWhileMoving);
 }
 
 bool RunCheck(const Options& options) {
@@ -230,7 +247,7 @@ int Run(int argc, char** argv) {
     solve->add_option("--wait", options.waits, "Waits to try [1, or 1,1.5,2,2.5 where things move]")
         ->delimiter(',')
         ->check(CLI::Range(0.f, 30.f));
-    solve->add_option("--step", options.step, "Degrees between shots [0.5]")->check(CLI::Range(0.05f, 10.f));
+    solve->add_option("--step", options.step, "Degrees between shots [0.5]")->check(CLI::Range(0.01f, 10.f));
     solve->add_option("--top", options.top, "Windows to print for each pull and wait [6]");
     auto* store = solve->add_flag("--store", options.store, "Write the best window that passes every rule to the file");
     solve->add_option("--near", options.near, "Store the window at this direction")->needs(store);
