@@ -4,20 +4,31 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 
 #include "desktop/files.h"
 #include "desktop/json.h"
+#include "engine/app.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
+constexpr std::string_view kNewSuffix = ".new";
 constexpr std::string_view kPreviousSuffix = ".previous";
 
 thread_local int savesOnThisThread = 0;
+std::atomic<void (*)()> saveStepHook = nullptr;
+
+void Step() {
+    if (const auto hook = saveStepHook.load()) hook();
+}
 
 template <class T>
 T Saturate(double value) {
@@ -44,16 +55,47 @@ fs::path SetAside(const fs::path& file) {
     }
 }
 
+void SyncFolderOf(const fs::path& file) {
+    Step();
+    File folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
+    Step();
+    folder.Sync();
+    Step();
+}
+
 }  // namespace
 
-PreferencesFile::PreferencesFile(fs::path file, platform::Log& log) : _file(std::move(file)), _log(log) {
+struct PreferencesFile::Saver {
+    explicit Saver(fs::path path) : file(std::move(path)) {}
+
+    /// Saves one state after another until told to stop.
+    void Run();
+    void Replace(std::string_view text);
+    /// Makes the file's state the previous copy. The older copy goes only when its successor is whole in its place.
+    void KeepSpare() const;
+
+    const fs::path file;
+    std::mutex mutex;
+    std::condition_variable handedOver;
+    std::condition_variable saveEnded;
+    /// The newest state not yet begun; a newer one takes its place.
+    std::optional<std::pair<std::uint64_t, Snapshot>> next;
+    bool saving = false;
+    bool stopping = false;
+    std::vector<Outcome> outcomes;
+    /// Whether the file holds a good state, which a save keeps as the previous copy. The thread's own once it runs.
+    bool fileIsGood = false;
+};
+
+PreferencesFile::PreferencesFile(fs::path file, platform::Log& log)
+    : _file(std::move(file)), _log(log), _saver(std::make_shared<Saver>(_file)) {
     const std::optional<Values> stored = fs::exists(_file) ? Parse(ReadFile(_file)) : Values{};
-    _fileIsGood = stored.has_value();
+    _saver->fileIsGood = stored.has_value();
     if (stored) {
         _values = *stored;
         _handed = std::make_shared<const Values>(*stored);
     }
-    _saver = std::thread([this] { WriteSnapshots(); });
+    _thread = std::thread([saver = _saver] { saver->Run(); });
     if (stored) return;
     try {
         Recover();
@@ -67,7 +109,12 @@ PreferencesFile::~PreferencesFile() {
     // Those who wait may be gone by now.
     _awaitingHandOver.clear();
     _awaiting.clear();
-    WaitUntilSaved();
+    _tellFailure = nullptr;
+    if (!_gaveUp) {
+        EndFrame();
+        AwaitSaves(Clock::time_point::max());
+        TakeOutcomes();
+    }
     Stop();
 }
 
@@ -91,12 +138,35 @@ std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view t
 
 void PreferencesFile::Recover() {
     const fs::path aside = SetAside(_file);
-    const fs::path previousFile = WithSuffix(_file, kPreviousSuffix);
-    const auto previous = fs::exists(previousFile) ? Parse(ReadFile(previousFile)) : std::nullopt;
+    // A spare that can't be read is no good copy: a save cut short may leave anything.
+    const auto readSpare = [](const fs::path& spare) -> std::optional<Values> {
+        try {
+            return fs::exists(spare) ? Parse(ReadFile(spare)) : std::nullopt;
+        } catch (const std::system_error&) {
+            return std::nullopt;
+        }
+    };
+    const auto warn = [&](std::string_view outcome) {
+        _log.Write(platform::LogType::Warning, fmt::format("{} is damaged and was set aside as {}; {}", _file.string(),
+                                                           aside.filename().string(), outcome));
+    };
+
+    // A save that was cut short after its new file was whole holds the newest state: its rename finishes it.
+    const fs::path fresh = WithSuffix(_file, kNewSuffix);
+    if (const std::optional<Values> unfinished = readSpare(fresh)) {
+        fs::rename(fresh, _file);
+        SyncFolderOf(_file);
+        {
+            const std::scoped_lock lock(_saver->mutex);
+            _saver->fileIsGood = true;
+        }
+        _values = *unfinished;
+        _handed = std::make_shared<const Values>(*unfinished);
+        return warn("using the newest good copy, which a save left unfinished");
+    }
+    const std::optional<Values> previous = readSpare(WithSuffix(_file, kPreviousSuffix));
     _values = previous.value_or(Values{});
-    _log.Write(platform::LogType::Warning,
-               fmt::format("{} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
-                           previous ? "using the previous good copy" : "there is no good copy, so starting afresh"));
+    warn(previous ? "using the previous good copy" : "there is no good copy, so starting afresh");
     Flush();
     WaitUntilSaved();
 }
@@ -163,47 +233,76 @@ void PreferencesFile::EndFrame() {
 }
 
 bool PreferencesFile::WaitUntilSaved() {
-    EndFrame();
-    {
-        std::unique_lock lock(_mutex);
-        _saveEnded.wait(lock, [this] { return !_next && !_saving; });
-    }
+    return WaitUntilSaved(Clock::time_point::max()) == SaveWait::Saved;
+}
+
+SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
     TakeOutcomes();
-    return !_lastSaveFailed;
+    // The changes of a failed save wait for the next, and this is one.
+    if (_lastSaveFailed) Flush();
+    EndFrame();
+    const bool ended = AwaitSaves(deadline);
+    TakeOutcomes();
+    _gaveUp = !ended;
+    if (!ended) return SaveWait::StillSaving;
+    return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
+}
+
+bool PreferencesFile::AwaitSaves(Clock::time_point deadline) {
+    std::unique_lock lock(_saver->mutex);
+    const auto ended = [this] { return !_saver->next && !_saver->saving; };
+    if (deadline == Clock::time_point::max()) {
+        _saver->saveEnded.wait(lock, ended);
+        return true;
+    }
+    return _saver->saveEnded.wait_until(lock, deadline, ended);
 }
 
 void PreferencesFile::Stop() {
+    bool busy = false;
     {
-        const std::scoped_lock lock(_mutex);
-        _stopping = true;
+        const std::scoped_lock lock(_saver->mutex);
+        _saver->stopping = true;
+        // Nobody waits for a state not yet begun.
+        if (_gaveUp) _saver->next.reset();
+        busy = _saver->saving || _saver->next;
     }
-    _handedOver.notify_one();
-    _saver.join();
+    _saver->handedOver.notify_one();
+    // A thread that the disk holds up owns what it uses, and the process need not wait for it.
+    if (busy) {
+        _thread.detach();
+    } else {
+        _thread.join();
+    }
 }
 
 void PreferencesFile::HandOver() {
     _handed = std::make_shared<const Values>(_values);
     {
-        const std::scoped_lock lock(_mutex);
-        _next.emplace(++_generation, _handed);
+        const std::scoped_lock lock(_saver->mutex);
+        _saver->next.emplace(++_generation, _handed);
     }
-    _handedOver.notify_one();
+    _saver->handedOver.notify_one();
 }
 
 void PreferencesFile::TakeOutcomes() {
     std::vector<Outcome> outcomes;
     {
-        const std::scoped_lock lock(_mutex);
-        outcomes.swap(_outcomes);
+        const std::scoped_lock lock(_saver->mutex);
+        outcomes.swap(_saver->outcomes);
     }
     for (const Outcome& outcome : outcomes) {
         _ended = outcome.generation;
+        _gaveUp = false;
         _lastSaveFailed = !outcome.failure.empty();
         if (_lastSaveFailed) {
             // Whatever the file holds now, the next flush saves the whole state again.
             _handed.reset();
             _log.Write(platform::LogType::Error,
                        fmt::format("{}; the last good save stays, and the changes wait for the next", outcome.failure));
+            if (_tellFailure && !std::exchange(_failureTold, true)) _tellFailure();
+        } else {
+            _failureTold = false;
         }
         // One that waited for a save which a newer one took the place of ends with the newer.
         std::vector<std::function<void(bool)>> ended;
@@ -216,13 +315,13 @@ void PreferencesFile::TakeOutcomes() {
     }
 }
 
-void PreferencesFile::WriteSnapshots() {
-    std::unique_lock lock(_mutex);
+void PreferencesFile::Saver::Run() {
+    std::unique_lock lock(mutex);
     for (;;) {
-        _handedOver.wait(lock, [this] { return _next || _stopping; });
-        if (!_next) return;
-        const auto [generation, snapshot] = *std::exchange(_next, std::nullopt);
-        _saving = true;
+        handedOver.wait(lock, [this] { return next || stopping; });
+        if (!next) return;
+        const auto [generation, snapshot] = *std::exchange(next, std::nullopt);
+        saving = true;
         lock.unlock();
         std::string failure;
         try {
@@ -233,12 +332,12 @@ void PreferencesFile::WriteSnapshots() {
             Replace(ToText(json, 1) + '\n');
         } catch (const std::exception& error) {
             failure = error.what();
-            if (failure.empty()) failure = "cannot save " + _file.string();
+            if (failure.empty()) failure = "cannot save " + file.string();
         }
         lock.lock();
-        _saving = false;
-        _outcomes.push_back({generation, std::move(failure)});
-        _saveEnded.notify_all();
+        saving = false;
+        outcomes.push_back({generation, std::move(failure)});
+        saveEnded.notify_all();
     }
 }
 
@@ -246,28 +345,52 @@ int PreferencesFile::SavesOnThisThread() {
     return savesOnThisThread;
 }
 
-void PreferencesFile::Replace(std::string_view text) {
+void PreferencesFile::BeforeEachSaveStep(void (*hook)()) {
+    saveStepHook = hook;
+}
+
+void PreferencesFile::Saver::Replace(std::string_view text) {
     ++savesOnThisThread;
-    const fs::path fresh = WithSuffix(_file, ".new");
+    const fs::path fresh = WithSuffix(file, kNewSuffix);
     std::error_code error;
     try {
-        File file(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-        file.Write(text);
-        file.Sync();
+        Step();
+        File out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+        Step();
+        out.Write(text);
+        Step();
+        out.Sync();
+        Step();
     } catch (const std::system_error&) {
         fs::remove(fresh, error);
         throw;
     }
-    if (_fileIsGood) {
-        // Saving matters more than the spare copy, so a failure here doesn't stop it.
-        const fs::path previous = WithSuffix(_file, kPreviousSuffix);
-        fs::remove(previous, error);
-        Duplicate(_file, previous);
+    if (fileIsGood) KeepSpare();
+    Step();
+    fs::rename(fresh, file, error);
+    if (error) throw std::system_error(error, "cannot write " + file.string());
+    fileIsGood = true;
+    SyncFolderOf(file);
+    Step();
+}
+
+void PreferencesFile::Saver::KeepSpare() const {
+    // Saving matters more than the spare copy, so a failure here doesn't stop it; the older copy then stays.
+    const fs::path previous = WithSuffix(file, kPreviousSuffix);
+    const fs::path successor = WithSuffix(previous, kNewSuffix);
+    std::error_code error;
+    Step();
+    fs::remove(successor, error);
+    Step();
+    if (Duplicate(file, successor)) return;
+    Step();
+    fs::rename(successor, previous, error);
+}
+
+void RaiseSaveFailures(engine::App& app, std::span<PreferencesFile* const> stores) {
+    for (PreferencesFile* store : stores) {
+        store->TellFailuresTo([&app] { app.Guard([&app] { app.saveFailed.Raise(); }); });
     }
-    fs::rename(fresh, _file, error);
-    if (error) throw std::system_error(error, "cannot write " + _file.string());
-    _fileIsGood = true;
-    File(fs::absolute(_file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 }  // namespace desktop

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -17,14 +17,22 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 
+namespace engine {
+class App;
+}
+
 namespace desktop {
+
+/// How a wait for a store's saves ended.
+enum class SaveWait { Saved, Failed, StillSaving };
 
 /// Preferences kept as one flat JSON object, read and changed in memory and saved by a thread of their own, so that the
 /// game never waits for the disk while it plays.
 ///
 /// A save writes `NAME.new`, syncs it and renames it over the file, so the file is whole at every instant; the state
-/// before it stays as `NAME.previous`. A damaged file is kept as `NAME.damaged-N`, and the previous state takes its
-/// place.
+/// before it becomes `NAME.previous`, which takes the place of the older copy only once it is whole. A damaged file is
+/// kept as `NAME.damaged-N`, and the newest good copy takes its place: a whole `NAME.new` that a save left before its
+/// rename, or else the previous state.
 ///
 /// All but the saving happens on the thread that uses the store. A failed save is told to the log on that thread, in
 /// one line; the file keeps the last good state, and the changes stay in memory for the next save.
@@ -34,8 +42,12 @@ public:
     PreferencesFile(std::filesystem::path file, platform::Log& log);
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
-    /// Saves what was flushed, and waits for it; those waiting to hear of a save are not told.
+    /// Saves what was flushed, and waits for it; those waiting to hear of a save are not told. When a bounded wait ran
+    /// out and no save has ended since, it waits no more: a save still under way goes on without the store, and ends
+    /// when the disk answers or with the process.
     ~PreferencesFile() override;
+
+    const std::filesystem::path& Path() const { return _file; }
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback) const override;
@@ -57,12 +69,22 @@ public:
     /// To be called at the end of every frame. Hands the state over to be saved if the frame flushed and changed it,
     /// and tells of the saves that ended since.
     void EndFrame();
-    /// Hands over what was flushed, and returns once it is on the disk: for quitting and pausing. False when it could
-    /// not be saved, which the log has been told.
+    /// Hands over what was flushed, or the whole state again when the last save failed, and returns once it is on the
+    /// disk. False when it could not be saved, which the log has been told.
     bool WaitUntilSaved();
+    /// The same for quitting and pausing, but returns at `deadline` if the save has not ended by then, so that a disk
+    /// that doesn't answer can't hold up the game. The save goes on.
+    SaveWait WaitUntilSaved(std::chrono::steady_clock::time_point deadline);
+
+    /// `tell` runs on the thread that uses the store when a save fails: the first time, and again only after a save
+    /// has succeeded since.
+    void TellFailuresTo(std::function<void()> tell) { _tellFailure = std::move(tell); }
 
     /// How many times the calling thread has replaced a file: for measuring.
     static int SavesOnThisThread();
+    /// Runs `hook` on the saving thread before each step by which a save changes the disk, and once after the last:
+    /// for testing a kill at each. None runs nothing.
+    static void BeforeEachSaveStep(void (*hook)());
 
 private:
     using Values = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
@@ -73,6 +95,8 @@ private:
         /// Empty when the save succeeded.
         std::string failure;
     };
+    /// What the saving thread shares with the store, and owns with it, so that the thread may outlive the store.
+    struct Saver;
 
     static std::optional<Values> Parse(std::string_view text);
     template <class T>
@@ -80,9 +104,8 @@ private:
     void Recover();
     void Stop();
     void HandOver();
+    bool AwaitSaves(std::chrono::steady_clock::time_point deadline);
     void TakeOutcomes();
-    void WriteSnapshots();
-    void Replace(std::string_view text);
 
     const std::filesystem::path _file;
     platform::Log& _log;
@@ -96,22 +119,21 @@ private:
     /// Of the last save that has ended.
     std::uint64_t _ended = 0;
     bool _lastSaveFailed = false;
+    /// A bounded wait ran out, and no save has ended since.
+    bool _gaveUp = false;
+    std::function<void()> _tellFailure;
+    /// `_tellFailure` ran, and no save has succeeded since.
+    bool _failureTold = false;
     /// Those who flushed in this frame, and those who wait for the save of a generation.
     std::vector<std::function<void(bool)>> _awaitingHandOver;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> _awaiting;
 
-    /// The saving thread's own: whether the file holds a good state, which a save keeps as the previous copy.
-    bool _fileIsGood;
-
-    std::mutex _mutex;
-    std::condition_variable _handedOver;
-    std::condition_variable _saveEnded;
-    /// The newest state not yet begun; a newer one takes its place.
-    std::optional<std::pair<std::uint64_t, Snapshot>> _next;
-    bool _saving = false;
-    bool _stopping = false;
-    std::vector<Outcome> _outcomes;
-    std::thread _saver;
+    std::shared_ptr<Saver> _saver;
+    std::thread _thread;
 };
+
+/// Raises `app.saveFailed` through `app.Guard` when a save of any of the stores fails: the first time, and again only
+/// after a save of that store has succeeded since.
+void RaiseSaveFailures(engine::App& app, std::span<PreferencesFile* const> stores);
 
 }  // namespace desktop

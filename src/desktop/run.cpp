@@ -1,11 +1,18 @@
 #include "desktop/run.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "desktop/build_info.h"
 #include "desktop/console_log.h"
@@ -27,15 +34,51 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kMinimisedFrameMilliseconds = 100;
+/// How long losing the focus waits for the disk: the player may be back at once.
+constexpr std::chrono::milliseconds kLongestPauseWait{900};
+/// How long a quit waits for the disk, so that it ends within 5 s of the request even when a save is stuck.
+constexpr std::chrono::seconds kLongestQuitWait{3};
 
-volatile std::sig_atomic_t quitSignalled = 0;
+/// The signal that asked the game to quit, or 0.
+std::atomic<int> quitSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
+
+void OnQuitSignal(int number) {
+    if (quitSignal.exchange(number) == 0) return;
+    // The second asks not to wait for the save.
+    signal(number, SIG_DFL);
+    raise(number);
+}
 
 void HandleSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int /*number*/) { quitSignalled = 1; });
+    struct sigaction quit {};
+    quit.sa_handler = OnQuitSignal;
+    quit.sa_flags = SA_RESTART;
+    sigemptyset(&quit.sa_mask);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        sigaction(number, nullptr, &before);
+        // Started with nohup, the game plays on when its terminal closes.
+        if (number == SIGHUP && before.sa_handler == SIG_IGN) continue;
+        sigaction(number, &quit, nullptr);
+    }
     // A write that fails is reported, and the game plays on. An ignored signal would stay so in the opener.
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, [](int /*number*/) {});
+}
+
+/// A start that was refused before the game could show anything.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Shows a refusal in a box too, as one started from the desktop's menu has nobody reading its standard error.
+void ShowRefusal(const char* message) {
+    const std::string title = fmt::format("{} can't start", kProductName);
+    // Shows nothing where there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message, nullptr);
 }
 
 /// Every service of the desktop.
@@ -52,14 +95,35 @@ struct Desktop {
         return {preferences, clock, log, device, network, backend, ads, games, notifications, audio, window.Surface()};
     }
 
+    std::array<PreferencesFile*, 3> Stores() { return {&preferences, &profile, &permissions}; }
+
     /// Hands what the frame flushed to the saving threads, without waiting for them.
     void EndFrame() {
-        for (PreferencesFile* store : {&preferences, &profile, &permissions}) store->EndFrame();
+        for (PreferencesFile* store : Stores()) store->EndFrame();
     }
 
-    /// Before a pause or the end: returns once what was flushed is on the disk.
-    void WaitUntilSaved() {
-        for (PreferencesFile* store : {&preferences, &profile, &permissions}) store->WaitUntilSaved();
+    /// Before a pause: returns once what was flushed is on the disk, or at `deadline`.
+    void WaitUntilSaved(Clock::time_point deadline) {
+        for (PreferencesFile* store : Stores()) store->WaitUntilSaved(deadline);
+    }
+
+    /// Before the end: saves what was flushed, and what failed to save, but waits no longer than `deadline`; the log
+    /// hears in one line of those it could not wait for. False when anything is not saved.
+    bool SaveForTheEnd(Clock::time_point deadline) {
+        bool saved = true;
+        std::vector<std::string> unfinished;
+        for (PreferencesFile* store : Stores()) {
+            const SaveWait outcome = store->WaitUntilSaved(deadline);
+            saved = saved && outcome == SaveWait::Saved;
+            if (outcome == SaveWait::StillSaving) unfinished.push_back(store->Path().filename().string());
+        }
+        if (!unfinished.empty()) {
+            log.Write(platform::LogType::Error,
+                      fmt::format("quitting without saving {}: the disk did not finish within {} s, and the last "
+                                  "finished save stays",
+                                  fmt::join(unfinished, ", "), kLongestQuitWait.count()));
+        }
+        return saved;
     }
 
     ConsoleLog log;
@@ -93,7 +157,7 @@ void ReadEvents(Desktop& desktop, engine::App& app) {
             // The player may not come back: what the pause saved must be on the disk.
             if (event.type == SDL_WINDOWEVENT &&
                 (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
-                desktop.WaitUntilSaved();
+                desktop.WaitUntilSaved(Clock::now() + kLongestPauseWait);
             }
         }
     }
@@ -101,7 +165,7 @@ void ReadEvents(Desktop& desktop, engine::App& app) {
 
 void Loop(Desktop& desktop, engine::App& app) {
     auto lastFrame = std::chrono::steady_clock::now();
-    while (!quitSignalled && !app.IsQuitRequested()) {
+    while (quitSignal == 0 && !app.IsQuitRequested()) {
         ReadEvents(desktop, app);
         const auto now = std::chrono::steady_clock::now();
         app.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
@@ -116,22 +180,31 @@ void Loop(Desktop& desktop, engine::App& app) {
     }
 }
 
-void Play(const Options& options, const Game& game) {
-    const fs::path assets = FindAssets(fs::read_symlink("/proc/self/exe").parent_path());
-    Desktop desktop(options, assets, game.builtInRemoteValues());
-    engine::App app(desktop.Services(), game.buildList(assets), std::random_device{}());
+/// False when the quit could not save.
+bool Play(const Options& options, const Game& game) {
+    std::optional<Desktop> desktop;
+    std::optional<engine::App> app;
+    try {
+        const fs::path assets = FindAssets(fs::read_symlink("/proc/self/exe").parent_path());
+        desktop.emplace(options, assets, game.builtInRemoteValues());
+        app.emplace(desktop->Services(), game.buildList(assets), std::random_device{}());
+    } catch (const std::exception& error) {
+        throw Refusal(error.what());
+    }
+    RaiseSaveFailures(*app, desktop->Stores());
     const auto quit = [&] {
-        app.Quit();
-        desktop.WaitUntilSaved();
+        const Clock::time_point deadline = Clock::now() + kLongestQuitWait;
+        app->Quit();
+        return desktop->SaveForTheEnd(deadline);
     };
     try {
-        Loop(desktop, app);
+        Loop(*desktop, *app);
     } catch (const std::exception& error) {
-        desktop.backend.RecordUncaughtException(error.what());
+        desktop->backend.RecordUncaughtException(error.what());
         quit();
         throw;
     }
-    quit();
+    return quit();
 }
 
 }  // namespace
@@ -139,8 +212,12 @@ void Play(const Options& options, const Game& game) {
 int Run(std::span<const char* const> arguments, const Game& game) {
     HandleSignals();
     try {
-        if (const auto options = ParseOptions(arguments, std::cout)) Play(*options, game);
-        return EXIT_SUCCESS;
+        const auto options = ParseOptions(arguments, std::cout);
+        return !options || Play(*options, game) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const Refusal& error) {
+        std::cerr << kProgramName << ": " << error.what() << '\n' << std::flush;
+        ShowRefusal(error.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << kProgramName << ": " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -18,7 +18,8 @@ struct Game {
     std::function<std::map<std::string, std::string>()> builtInRemoteValues;
 };
 
-/// Plays the game in a window until it quits, and returns the exit code. A failure is one line on the standard error.
+/// Plays the game in a window until it quits, and returns the exit code: 1 also when the quit could not save. A failure
+/// is one line on the standard error, which a refused start shows in a box as well where there is a display.
 int Run(std::span<const char* const> arguments, const Game& game);
 
 }  // namespace desktop

@@ -85,6 +85,9 @@ public:
     const std::unique_ptr<Physics> physics;
     /// Raised by the platform when sound moves to another device; the flag tells whether the device itself changed.
     Event<bool> audioConfigurationChanged;
+    /// Raised by the platform when a save of the player's data has failed: the first time, and again only after a
+    /// save has succeeded since.
+    Event<> saveFailed;
 
 private:
     friend class SystemScreens;

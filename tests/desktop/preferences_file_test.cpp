@@ -1,11 +1,14 @@
 #include "desktop/preferences_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
@@ -166,6 +169,35 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_EQ(Open().GetInt("coins", 0), 2);
     EXPECT_EQ(log.entries.size(), 1);
+}
+
+TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGoesWithoutIt) {
+    using std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kPatience{50};
+    SaveCoins(1);
+    // A save opens its new file, and waits for a reader that doesn't come.
+    const fs::path fresh = WithSuffix(file, ".new");
+    ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0);
+    {
+        PreferencesFile store = Open();
+        store.SetInt("coins", 2);
+        store.Flush();
+        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + kPatience), SaveWait::StillSaving);
+        store.SetInt("coins", 3);
+        store.Flush();
+        store.EndFrame();
+        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + kPatience), SaveWait::StillSaving);
+    }
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+    EXPECT_TRUE(log.entries.empty());
+
+    // Once the disk answers, the save that was under way ends, and no other follows it.
+    const std::string written{std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
+    EXPECT_THAT(written, HasSubstr(R"("coins": 2)"));
+    for (int tries = 0; fs::exists(fresh) && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    EXPECT_FALSE(fs::exists(fresh));
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.
@@ -356,6 +388,79 @@ TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
     }
     std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place; a newer state waited "
               << longestWait / 1000 << " µs at most\n";
+}
+
+/// The step of a save at which the process ends, counted from 0 in the child that saves.
+int killAtStep = 0;
+
+void EndAtTheChosenStep() {
+    if (killAtStep-- == 0) _exit(0);
+}
+
+/// Writes junk over the start of a file, through its inode, as a failing disk or a stray program would.
+void DamageInPlace(const fs::path& file) {
+    File(file, O_WRONLY).Write("junk");
+}
+
+/// The newest generation that any file in the folder holds whole, or 0.
+int NewestWholeGeneration(const fs::path& folder) {
+    int newest = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (const std::optional<Json> json = ParseObject(ReadFile(entry.path()))) {
+            newest = std::max(newest, json->value("generation", 0));
+        }
+    }
+    return newest;
+}
+
+TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeState) {
+    const auto save = [this](int generation) {
+        PreferencesFile store = Open();
+        store.SetInt("generation", generation);
+        store.SetString("ballast", Ballast(generation));
+        store.Flush();
+        EXPECT_TRUE(store.WaitUntilSaved());
+    };
+    save(1);
+    PreferencesFile::BeforeEachSaveStep([] { --killAtStep; });
+    killAtStep = 0;
+    save(2);
+    const int steps = -killAtStep;
+    PreferencesFile::BeforeEachSaveStep(nullptr);
+    ASSERT_GT(steps, 3);
+
+    int lost = 0;
+    int older = 0;
+    for (int step = 0; step < steps; ++step) {
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        save(1);
+        save(2);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killAtStep = step;
+            PreferencesFile::BeforeEachSaveStep(EndAtTheChosenStep);
+            save(3);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at step " << step;
+        DamageInPlace(file);
+        const int newest = NewestWholeGeneration(folder.path);
+        ASSERT_GE(newest, 1) << "killed at step " << step;
+
+        log.entries.clear();
+        const int found = Open().GetInt("generation", 0);
+        lost += found == 0;
+        older += found != 0 && found < newest;
+        EXPECT_EQ(found, newest) << "killed at step " << step << " of " << steps;
+        EXPECT_TRUE(found == 0 || Open().GetString("ballast", "") == Ballast(found)) << "killed at step " << step;
+        EXPECT_EQ(log.Count("set aside"), 1) << "killed at step " << step;
+    }
+    std::cout << steps << " kill points; at " << lost << " the damage lost the state, and at " << older
+              << " an older one came back than the newest whole one\n";
 }
 
 TEST(Folders, TheDataFolderServesOneGameAtATime) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <array>
 
 #include "desktop/files.h"
 #include "desktop/local_backend.h"
@@ -35,6 +36,35 @@ struct Service : testing::Test {
     TempFolder folder;
     support::Rig rig{[](engine::Object& /*scene*/) {}};
 };
+
+TEST_F(Service, TheGameHearsOfTheFirstOfARunOfFailedSavesOfAStoreAndOfTheNextAfterASuccess) {
+    PreferencesFile preferences(folder / "preferences.json", rig.log);
+    PreferencesFile profile(folder / "profile.json", rig.log);
+    const std::array stores{&preferences, &profile};
+    RaiseSaveFailures(rig.App(), stores);
+    int told = 0;
+    const engine::Subscription listening = rig.App().saveFailed.Subscribe([&told] { ++told; });
+    const auto save = [](PreferencesFile& store, int coins, bool diskIsFull) {
+        store.SetInt("coins", coins);
+        store.Flush();
+        std::optional<FullDisk> disk;
+        if (diskIsFull) disk.emplace(0);
+        return store.WaitUntilSaved();
+    };
+    EXPECT_FALSE(save(preferences, 1, true));
+    EXPECT_FALSE(save(preferences, 2, true));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(save(profile, 1, true));
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(save(preferences, 3, false));
+    EXPECT_FALSE(save(preferences, 4, true));
+    EXPECT_EQ(told, 3);
+
+    // A wait, as at the quit, tries the failed save again, though nothing was flushed since.
+    EXPECT_TRUE(profile.WaitUntilSaved());
+    EXPECT_EQ(PreferencesFile(folder / "profile.json", rig.log).GetInt("coins", 0), 1);
+    EXPECT_EQ(told, 3);
+}
 
 struct Backend : Service {
     LocalBackend Make(std::optional<std::filesystem::path> config = {}) {

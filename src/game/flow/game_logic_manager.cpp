@@ -6,6 +6,7 @@
 
 #include "game/config/remote_config_manager.h"
 #include "game/core/analytics.h"
+#include "game/core/connectivity.h"
 #include "game/core/constants.h"
 #include "game/core/logger.h"
 #include "game/economy/energy_manager.h"
@@ -27,7 +28,12 @@ void SaveAndAnnounce(std::string_view eventName) {
 }  // namespace
 
 void GameLogicManager::OnCreate() {
-    Register();
+    if (Register()) {
+        _saveFailedSubscription = engine::App::Current().saveFailed.Subscribe([] {
+            ToastController::Instance().ShowToastMessage(
+                "Your progress could not be saved. It may be lost when you quit.");
+        });
+    }
     Initialize();
 }
 

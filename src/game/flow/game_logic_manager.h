@@ -6,8 +6,8 @@
 namespace game {
 
 /// The start-up host: hands the scene list to the level catalogue, sets up the lives and winds their clock once every
-/// real second. Its object must survive scene loads. A later host sets both up afresh and leaves the clock to the
-/// first.
+/// real second, and tells the player in a toast when the platform reports a failed save. Its object must survive scene
+/// loads. A later host sets the catalogue and the lives up afresh and leaves the clock and the toast to the first.
 class GameLogicManager : public engine::UniqueComponent<GameLogicManager> {
 public:
     explicit GameLogicManager(LevelsContainerSO levels) : _levels(std::move(levels)) {}
@@ -30,6 +30,7 @@ private:
 
     LevelsContainerSO _levels;
     engine::RoutineHandle _timerRoutine;
+    engine::Subscription _saveFailedSubscription;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/flow/firebase_manager.h"
 #include "game/flow/splash_screen.h"
 #include "game/levels/level_map_manager.h"
+#include "game/playfield/ghost/ghost_movement.h"
+#include "support/player.h"
 
 namespace game {
 namespace {
@@ -210,6 +212,24 @@ TEST(Host, PausingAndQuittingSaveTheLivesAndNameTheScene) {
     EXPECT_EQ(game.preferences.GetInt("CurrentEnergies", 0), 5);
     EXPECT_THAT(game.backend.events,
                 ElementsAre("game_paused scene_name=level_select", "game_closed scene_name=level_select"));
+}
+
+TEST(Host, TellsThePlayerOfEveryFailedSaveThatThePlatformReports) {
+    support::Player player;
+    constexpr auto kToast = "Your progress could not be saved. It may be lost when you quit.";
+    player.App().saveFailed.Raise();
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kToast);
+    player.Wait(5);
+    EXPECT_FALSE(player.Sees("Toast"));
+
+    player.EnterLevel(3);
+    player.App().saveFailed.Raise();
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kToast);
+    player.Shoot(90);
+    EXPECT_EQ(player.Require("Ghost").Require<GhostMovement>().CurrentState(), GhostState::AfterShooting)
+        << "the toast takes no touches";
 }
 
 }  // namespace
