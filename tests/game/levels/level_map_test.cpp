@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "game/config/remote_config_manager.h"
+#include "game/core/constants.h"
 #include "game/levels/level_map_manager.h"
+#include "support/player.h"
 #include "support/reporting_rig.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -43,11 +46,22 @@ TEST_F(LevelMap, RemoteLevelsThatTheBuildHasAreNumberedDenselyInDocumentOrder) {
                                            "Cannot find the Level Number for the Level Id l_ac"));
 }
 
-TEST_F(LevelMap, AnEmptyListChangesNothingButOneOfUnknownLevelsEmptiesTheCatalogue) {
+TEST(LevelMapInPlay, AnEmptyListThatAnOlderBuildStoredChangesNothing) {
+    // The configuration refuses such a list today, but an older build may have stored it, and a failed fetch leaves it.
+    support::Player player(
+        support::Save{}.Set(Constants::PrefsKey::GAME_DATA_KEY, R"({"version01": {"levelData": {}}})"),
+        [](support::Player& starting) { starting.backend.fetchResult = {.status = platform::FetchStatus::Failure}; });
+    EXPECT_THAT(player.backend.reports, Contains("Level Data Dictionary or Level SO is null, Total Levels are 100"));
+    player.Tap("Play");
+    player.AwaitScene("LevelSelection");
+    EXPECT_TRUE(player.Sees("Levels/100"));
+    player.Tap("Levels/1");
+    player.AwaitScene("l_aa");
+}
+
+TEST_F(LevelMap, AListOfUnknownLevelsEmptiesTheCatalogue) {
     Catalogue().Initialize(LevelsContainerSO({"l_ab"}));
     Apply(R"({"l_ab": {}})");
-    Apply("{}");
-    EXPECT_THAT(TakeReports(), ElementsAre(R"(Unreadable JSON: no level record for "gameDataInfo")"));
     EXPECT_EQ(Catalogue().GetLevelId(1), "l_ab");
 
     Apply(R"({"l_zz": {}})");

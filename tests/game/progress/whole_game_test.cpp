@@ -98,23 +98,26 @@ TEST(SigningInLater, TheScreenAndTheBoardsShowEverythingEarnedSignedOutAlsoAfter
             }
         },
         UseEasyLevels);
-    player.EnterLevel(1);
-    Win(player);
-    player.Kill();
-    EXPECT_THAT(player.games.unlocked, IsEmpty());
-
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
+    // Each run earns something signed out, and the game starts again from what it stored before the player signs in.
+    const std::pair<int, std::map<std::string, std::int64_t>> runs[] = {
+        {1, {{"ml_board_000stars1", 12}, {"ml_board_00energy1", 31}, {"ml_board_0bounces1", 41}}},
+        {5, {{"ml_board_000stars1", 15}, {"ml_board_00energy1", 32}, {"ml_board_0bounces1", 42}}},
+    };
+    for (const auto& [level, boards] : runs) {
+        SCOPED_TRACE(level);
+        player.EnterLevel(level);
+        Win(player);
+        player.Kill();
         player.Launch().Tap("Achievements");
-        if (run == 0) player.Await("SignIn").Tap("SignIn/Accept");
-        player.Wait(0.5);
+        player.Await("SignIn").Tap("SignIn/Accept").Wait(0.5);
         EXPECT_THAT(player.games.unlockedOnScreen,
                     UnorderedElementsAre("ml_wardrobe_000all", "ml_tutorial_000001", "ml_lives_000000024"));
         player.Tap("Leaderboard");
         player.Await("LeaderboardPanel").Tap("Stars earned").Tap("Lives spent");
-        EXPECT_THAT(player.games.scores, ElementsAre(Pair("ml_board_000stars1", 12), Pair("ml_board_00energy1", 31),
-                                                     Pair("ml_board_0bounces1", 41)));
-        player.Quit();
+        EXPECT_EQ(player.games.scores, boards);
+        // The player signs out in the system's settings.
+        player.games.agreed = player.games.signedIn = false;
+        player.Restart();
     }
     EXPECT_THAT(player.backend.reports, IsEmpty());
 }
