@@ -237,10 +237,18 @@ bool PreferencesFile::WaitUntilSaved() {
 }
 
 SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
+    BeginSave();
+    return WaitForSave(deadline);
+}
+
+void PreferencesFile::BeginSave() {
     TakeOutcomes();
     // The changes of a failed save wait for the next, and this is one.
     if (_lastSaveFailed) Flush();
     EndFrame();
+}
+
+SaveWait PreferencesFile::WaitForSave(Clock::time_point deadline) {
     const bool ended = AwaitSaves(deadline);
     TakeOutcomes();
     _gaveUp = !ended;

@@ -75,6 +75,10 @@ public:
     /// The same for quitting and pausing, but returns at `deadline` if the save has not ended by then, so that a disk
     /// that doesn't answer can't hold up the game. The save goes on.
     SaveWait WaitUntilSaved(std::chrono::steady_clock::time_point deadline);
+    /// The two halves of that wait, so that several stores can save side by side: the hand-over, which returns at
+    /// once, and the wait for what was handed over.
+    void BeginSave();
+    SaveWait WaitForSave(std::chrono::steady_clock::time_point deadline);
 
     /// `tell` runs on the thread that uses the store when a save fails: the first time, and again only after a save
     /// has succeeded since.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -102,20 +103,25 @@ struct Desktop {
         for (PreferencesFile* store : Stores()) store->EndFrame();
     }
 
-    /// Before a pause: returns once what was flushed is on the disk, or at `deadline`.
-    void WaitUntilSaved(Clock::time_point deadline) {
-        for (PreferencesFile* store : Stores()) store->WaitUntilSaved(deadline);
+    /// Before a pause: hands over what was flushed in all the stores at once, so that they save side by side, and
+    /// returns once it is on the disk, or at `deadline`.
+    std::array<SaveWait, 3> SaveAll(Clock::time_point deadline) {
+        const auto stores = Stores();
+        for (PreferencesFile* store : stores) store->BeginSave();
+        std::array<SaveWait, 3> outcomes{};
+        std::ranges::transform(stores, outcomes.begin(),
+                               [deadline](PreferencesFile* store) { return store->WaitForSave(deadline); });
+        return outcomes;
     }
 
     /// Before the end: saves what was flushed, and what failed to save, but waits no longer than `deadline`; the log
     /// hears in one line of those it could not wait for. False when anything is not saved.
     bool SaveForTheEnd(Clock::time_point deadline) {
-        bool saved = true;
+        const auto stores = Stores();
+        const auto outcomes = SaveAll(deadline);
         std::vector<std::string> unfinished;
-        for (PreferencesFile* store : Stores()) {
-            const SaveWait outcome = store->WaitUntilSaved(deadline);
-            saved = saved && outcome == SaveWait::Saved;
-            if (outcome == SaveWait::StillSaving) unfinished.push_back(store->Path().filename().string());
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            if (outcomes[i] == SaveWait::StillSaving) unfinished.push_back(stores[i]->Path().filename().string());
         }
         if (!unfinished.empty()) {
             log.Write(platform::LogType::Error,
@@ -123,7 +129,7 @@ struct Desktop {
                                   "finished save stays",
                                   fmt::join(unfinished, ", "), kLongestQuitWait.count()));
         }
-        return saved;
+        return std::ranges::all_of(outcomes, [](SaveWait outcome) { return outcome == SaveWait::Saved; });
     }
 
     ConsoleLog log;
@@ -157,7 +163,7 @@ void ReadEvents(Desktop& desktop, engine::App& app) {
             // The player may not come back: what the pause saved must be on the disk.
             if (event.type == SDL_WINDOWEVENT &&
                 (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
-                desktop.WaitUntilSaved(Clock::now() + kLongestPauseWait);
+                desktop.SaveAll(Clock::now() + kLongestPauseWait);
             }
         }
     }
