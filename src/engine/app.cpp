@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/animation.h"
 #include "engine/drawing.h"
@@ -112,6 +113,11 @@ void App::Draw() {
 void App::SetSuspended(bool suspended) {
     _suspended = suspended;
     RefreshPause();
+}
+
+void App::SetSavesFailing(bool failing) {
+    if (std::exchange(_savesFailing, failing) || !failing) return;
+    Guard([this] { saveFailed.Raise(); });
 }
 
 void App::RefreshPause() {

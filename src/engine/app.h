@@ -41,6 +41,8 @@ public:
 
     /// The platform took the app away from the player, or gave it back.
     void SetSuspended(bool suspended);
+    /// Hidden or out of focus: the player can't see the game.
+    bool IsSuspended() const { return _suspended; }
     /// Suspended, or behind a system screen.
     bool IsPaused() const { return _paused; }
 
@@ -85,8 +87,11 @@ public:
     const std::unique_ptr<Physics> physics;
     /// Raised by the platform when sound moves to another device; the flag tells whether the device itself changed.
     Event<bool> audioConfigurationChanged;
-    /// Raised by the platform when a save of the player's data has failed: the first time, and again only after a
-    /// save has succeeded since.
+    /// Set by the platform after its saves: whether the last save of any of its stores failed, so that what the player
+    /// has may be lost. Raises `saveFailed` when the saves begin to fail, so that one disk problem is told once.
+    void SetSavesFailing(bool failing);
+    bool SavesFailing() const { return _savesFailing; }
+    /// Raised when the saves of the player's data begin to fail.
     Event<> saveFailed;
 
 private:
@@ -108,6 +113,7 @@ private:
     bool _suspended = false;
     bool _paused = false;
     bool _quitRequested = false;
+    bool _savesFailing = false;
 };
 
 /// The current app's services.
