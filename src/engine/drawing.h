@@ -116,7 +116,8 @@ class Canvas : public Component {
 public:
     static constexpr Vec2 kSize{1080, 2250};
     static constexpr int kSystemScreenOrder = 1000;
-    static constexpr int kToastOrder = 900;
+    /// A toast is the system's too, and is read over an ad or a permission dialog.
+    static constexpr int kToastOrder = 1100;
 
     Canvas(Key /*key*/, int order) : _order(order) {}
 
