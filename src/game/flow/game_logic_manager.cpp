@@ -29,9 +29,9 @@ void SaveAndAnnounce(std::string_view eventName) {
 
 void GameLogicManager::OnCreate() {
     if (Register()) {
-        _saveFailedSubscription = engine::App::Current().saveFailed.Subscribe([] {
-            ToastController::Instance().ShowToastMessage(
-                "Your progress could not be saved. It may be lost when you quit.");
+        _saveFailedSubscription = engine::App::Current().saveFailed.Subscribe([this] {
+            _saveFailureUntold = true;
+            TellOfFailedSaves();
         });
     }
     Initialize();
@@ -78,6 +78,17 @@ engine::Routine GameLogicManager::UpdateTimerRoutine() {
     for (;;) {
         EnergyManager::Instance().UpdateTimers();
         co_await kTick;
+    }
+}
+
+void GameLogicManager::TellOfFailedSaves() {
+    const engine::App& app = engine::App::Current();
+    // A toast plays out in real time, and one that the player can't see would count as told.
+    if (!_saveFailureUntold || app.IsSuspended()) return;
+    _saveFailureUntold = false;
+    // Saves that came right again while the player was away have lost nothing.
+    if (app.SavesFailing()) {
+        ToastController::Instance().ShowToastMessage("Your progress could not be saved. It may be lost when you quit.");
     }
 }
 

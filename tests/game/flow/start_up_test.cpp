@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "bare_game.h"
+#include "desktop/local_permission.h"
+#include "desktop/offscreen.h"
 #include "game/ads/ad_mob_manager.h"
 #include "game/audio/music_manager.h"
 #include "game/config/prompt_level_lists.h"
@@ -9,7 +13,6 @@
 #include "game/flow/firebase_manager.h"
 #include "game/flow/splash_screen.h"
 #include "game/levels/level_map_manager.h"
-#include "game/playfield/ghost/ghost_movement.h"
 #include "support/player.h"
 
 namespace game {
@@ -214,22 +217,82 @@ TEST(Host, PausingAndQuittingSaveTheLivesAndNameTheScene) {
                 ElementsAre("game_paused scene_name=level_select", "game_closed scene_name=level_select"));
 }
 
-TEST(Host, TellsThePlayerOfEveryFailedSaveThatThePlatformReports) {
-    support::Player player;
-    constexpr auto kToast = "Your progress could not be saved. It may be lost when you quit.";
-    player.App().saveFailed.Raise();
-    player.Frames(2);
-    EXPECT_EQ(player.Toast(), kToast);
-    player.Wait(5);
-    EXPECT_FALSE(player.Sees("Toast"));
+constexpr auto kSaveWarning = "Your progress could not be saved. It may be lost when you quit.";
 
-    player.EnterLevel(3);
-    player.App().saveFailed.Raise();
+engine::Rect OnScreen(const support::Player& player, std::string_view path) {
+    const engine::Object& object = player.Require(path);
+    return object.ToScreen()(object.LocalRect());
+}
+
+TEST(Host, WarnsOnceEachTimeTheSavesBeginToFailAndLetsTouchesThrough) {
+    support::Player player;
+    player.App().SetSavesFailing(true);
+    player.App().SetSavesFailing(true);  // the next store, on the same disk
     player.Frames(2);
-    EXPECT_EQ(player.Toast(), kToast);
-    player.Shoot(90);
-    EXPECT_EQ(player.Require("Ghost").Require<GhostMovement>().CurrentState(), GhostState::AfterShooting)
-        << "the toast takes no touches";
+    EXPECT_EQ(player.Toast(), kSaveWarning);
+    const engine::Rect covered = OnScreen(player, "Toast/Box").Intersection(OnScreen(player, "Dock/Settings"));
+    ASSERT_GT(covered.Size().y, 10) << "the warning must lie over a button for this test";
+    player.TapAt(covered.Center()).Frames(2);
+    EXPECT_TRUE(player.Sees("SettingsPanel")) << "a tap on the warning reaches the button below it";
+    player.Back().Wait(5);
+    EXPECT_FALSE(player.Sees("Toast"));
+    player.App().SetSavesFailing(true);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Toast")) << "the same disk problem is told once";
+
+    player.App().SetSavesFailing(false);
+    player.EnterLevel(3);
+    player.App().SetSavesFailing(true);
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kSaveWarning) << "saves that fail again after one came right are a new problem";
+}
+
+TEST(Host, KeepsTheWarningUntilTheGameIsInViewAndTheSavesStillFail) {
+    support::Player player;
+    player.App().SetSuspended(true);
+    player.App().SetSavesFailing(true);
+    player.Frames(2);
+    EXPECT_FALSE(player.Sees("Toast")) << "it would play out unseen";
+    player.Wait(5);
+    player.App().SetSuspended(false);
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kSaveWarning);
+    player.Wait(3.5);
+    EXPECT_EQ(player.Toast(), kSaveWarning) << "for the whole of its time in view";
+    player.Wait(1);
+
+    player.App().SetSavesFailing(false);
+    player.App().SetSuspended(true);
+    player.App().SetSavesFailing(true);
+    player.Wait(1);
+    player.App().SetSavesFailing(false);
+    player.App().SetSuspended(false);
+    player.Frames(2);
+    EXPECT_FALSE(player.Sees("Toast")) << "saves that came right while the player was away lost nothing";
+}
+
+TEST(Host, WarningReadsOverTheNotificationsPrompt) {
+    // The pixels of the toast's letters at the canvas's own size, where a pixel is a unit.
+    constexpr int kWidth = static_cast<int>(engine::kScreenSize.x);
+    support::Player player;
+    support::FakePreferences answers;
+    desktop::LocalPermission(answers, player.log).Request([](platform::PermissionStatus) {});
+    player.Await("Notifications");
+    player.App().SetSavesFailing(true);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees("Notifications")) << "the prompt is still up";
+
+    const engine::Rect letters = OnScreen(player, "Toast/Message");
+    desktop::Offscreen& picture = player.Draw(kWidth);
+    std::uint32_t brightest = 0;
+    for (int y = static_cast<int>(letters.min.y); y < static_cast<int>(letters.max.y); ++y) {
+        for (int x = static_cast<int>(letters.min.x); x < static_cast<int>(letters.max.x); ++x) {
+            const std::uint32_t pixel = picture.PixelAt(x, static_cast<int>(engine::kScreenSize.y) - 1 - y);
+            brightest = std::max(brightest, std::min({pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF}));
+        }
+    }
+    // Under the prompt's shade white comes out at 97.
+    EXPECT_GE(brightest, 240U) << "the warning is drawn in front of the prompt";
 }
 
 }  // namespace
