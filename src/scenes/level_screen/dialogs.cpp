@@ -102,7 +102,13 @@ void BuildPausePanels(Object& canvas, GameUIManager& ui) {
 
 Object& BuildConfirmHome(Object& canvas, GameUIManager& ui) {
     const kit::DialogPanel dialog = kit::Dialog(canvas, "ConfirmHome", "Go home?");
-    kit::Paragraph(dialog, "You go back to the main menu. Your stars and coins are saved.");
+    engine::Text& text = kit::Paragraph(dialog, "");
+    // The saves may begin to fail, or come right again, while the dialog is open.
+    WhileShown(dialog.root, [&text](float /*seconds*/) {
+        text.SetText(engine::App::Current().SavesFailing()
+                         ? "You go back to the main menu. Your stars and coins could not be saved."
+                         : "You go back to the main menu. Your stars and coins are saved.");
+    });
     Answers(dialog, Bind(ui, &GameUIManager::ConfirmHomePanelCancelButton), "Home",
             Bind(ui, &GameUIManager::ConfirmHomePanelYesButton));
     return dialog.root;

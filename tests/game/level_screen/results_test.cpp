@@ -69,6 +69,22 @@ TEST(Results, LeadToTheLevelsAndAfterAskingHome) {
     }
 }
 
+TEST(Results, AskingHomeSaysWhetherTheStarsAndCoinsAreSaved) {
+    constexpr auto kSaved = "You go back to the main menu. Your stars and coins are saved.";
+    constexpr auto kNotSaved = "You go back to the main menu. Your stars and coins could not be saved.";
+    Attempt attempt(1);
+    attempt.Lose().Tap("GameOver/Home");
+    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kSaved);
+    attempt.App().SetSavesFailing(true);
+    attempt.Frames(1);
+    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kNotSaved) << "while it is open";
+    attempt.Tap("ConfirmHome/Cancel").Tap("GameOver/Home");
+    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kNotSaved);
+    attempt.App().SetSavesFailing(false);
+    attempt.Frames(1);
+    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kSaved);
+}
+
 TEST(Losing, IsToldOnceAndARetryCostsALife) {
     Attempt attempt(1);
     attempt.Lose().Wait(2);
