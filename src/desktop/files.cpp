@@ -45,6 +45,12 @@ std::string File::ReadAll() {
     return text;
 }
 
+std::uintmax_t File::Size() const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail("read");
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
 void File::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(_descriptor, bytes.data(), bytes.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     /// Refuses what is not a plain file, as that might never end.
     std::string ReadAll();
     void Write(std::string_view bytes);
+    /// Of what the descriptor refers to: 0 for a pipe.
+    std::uintmax_t Size() const;
     /// Returns once what was written is on the disk.
     void Sync();
     /// False when another holds the lock. It is released when the file is closed, however the process ends.

@@ -24,6 +24,7 @@ constexpr std::string_view kNewSuffix = ".new";
 constexpr std::string_view kPreviousSuffix = ".previous";
 
 thread_local int savesOnThisThread = 0;
+std::atomic<int> savingThreads = 0;
 std::atomic<void (*)()> saveStepHook = nullptr;
 
 void Step() {
@@ -68,9 +69,10 @@ void SyncFolderOf(const fs::path& file) {
 struct PreferencesFile::Saver {
     explicit Saver(fs::path path) : file(std::move(path)) {}
 
-    /// Saves one state after another until told to stop.
+    /// Saves one state after another until told to stop, or until the store abandons its saves.
     void Run();
-    void Replace(std::string_view text);
+    /// False when the store abandoned the save before its rename.
+    bool Replace(std::uint64_t generation, std::string_view text);
     /// Makes the file's state the previous copy. The older copy goes only when its successor is whole in its place.
     void KeepSpare() const;
 
@@ -82,6 +84,12 @@ struct PreferencesFile::Saver {
     std::optional<std::pair<std::uint64_t, Snapshot>> next;
     bool saving = false;
     bool stopping = false;
+    /// Nothing more may change the file.
+    bool abandoned = false;
+    /// A save is renaming its new file into place, after which it can't be abandoned.
+    bool committing = false;
+    /// Of the newest state renamed into place.
+    std::uint64_t renamed = 0;
     std::vector<Outcome> outcomes;
     /// Whether the file holds a good state, which a save keeps as the previous copy. The thread's own once it runs.
     bool fileIsGood = false;
@@ -95,7 +103,11 @@ PreferencesFile::PreferencesFile(fs::path file, platform::Log& log)
         _values = *stored;
         _handed = std::make_shared<const Values>(*stored);
     }
-    _thread = std::thread([saver = _saver] { saver->Run(); });
+    ++savingThreads;
+    _thread = std::thread([saver = _saver] {
+        saver->Run();
+        --savingThreads;
+    });
     if (stored) return;
     try {
         Recover();
@@ -109,7 +121,6 @@ PreferencesFile::~PreferencesFile() {
     // Those who wait may be gone by now.
     _awaitingHandOver.clear();
     _awaiting.clear();
-    _tellFailure = nullptr;
     if (!_gaveUp) {
         EndFrame();
         AwaitSaves(Clock::time_point::max());
@@ -266,6 +277,27 @@ bool PreferencesFile::AwaitSaves(Clock::time_point deadline) {
     return _saver->saveEnded.wait_until(lock, deadline, ended);
 }
 
+SaveWait PreferencesFile::Abandon(Clock::time_point deadline) {
+    bool committing = false;
+    std::uint64_t renamed = 0;
+    {
+        std::unique_lock lock(_saver->mutex);
+        _saver->abandoned = true;
+        _saver->next.reset();
+        committing = !_saver->saveEnded.wait_until(lock, deadline, [this] { return !_saver->committing; });
+        renamed = _saver->renamed;
+    }
+    _saver->handedOver.notify_one();
+    TakeOutcomes();
+    _gaveUp = true;
+    // A rename that the disk holds up may yet put the new state in place: that is not known to be saved.
+    if (committing) return SaveWait::StillSaving;
+    // In place, though the sync of the folder may not have ended.
+    if (renamed >= _generation) return SaveWait::Saved;
+    if (_ended < _generation) return SaveWait::StillSaving;
+    return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
+}
+
 void PreferencesFile::Stop() {
     bool busy = false;
     {
@@ -308,9 +340,6 @@ void PreferencesFile::TakeOutcomes() {
             _handed.reset();
             _log.Write(platform::LogType::Error,
                        fmt::format("{}; the last good save stays, and the changes wait for the next", outcome.failure));
-            if (_tellFailure && !std::exchange(_failureTold, true)) _tellFailure();
-        } else {
-            _failureTold = false;
         }
         // One that waited for a save which a newer one took the place of ends with the newer.
         std::vector<std::function<void(bool)>> ended;
@@ -326,8 +355,8 @@ void PreferencesFile::TakeOutcomes() {
 void PreferencesFile::Saver::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-        handedOver.wait(lock, [this] { return next || stopping; });
-        if (!next) return;
+        handedOver.wait(lock, [this] { return next || stopping || abandoned; });
+        if (!next || abandoned) return;
         const auto [generation, snapshot] = *std::exchange(next, std::nullopt);
         saving = true;
         lock.unlock();
@@ -337,7 +366,8 @@ void PreferencesFile::Saver::Run() {
             for (const auto& [key, value] : *snapshot) {
                 std::visit([&, &key = key](const auto& each) { json[key] = each; }, value);
             }
-            Replace(ToText(json, 1) + '\n');
+            if (!Replace(generation, ToText(json, 1) + '\n'))
+                failure = "the save of " + file.string() + " was abandoned";
         } catch (const std::exception& error) {
             failure = error.what();
             if (failure.empty()) failure = "cannot save " + file.string();
@@ -357,7 +387,11 @@ void PreferencesFile::BeforeEachSaveStep(void (*hook)()) {
     saveStepHook = hook;
 }
 
-void PreferencesFile::Saver::Replace(std::string_view text) {
+int PreferencesFile::SavingThreads() {
+    return savingThreads;
+}
+
+bool PreferencesFile::Saver::Replace(std::uint64_t generation, std::string_view text) {
     ++savesOnThisThread;
     const fs::path fresh = WithSuffix(file, kNewSuffix);
     std::error_code error;
@@ -373,13 +407,32 @@ void PreferencesFile::Saver::Replace(std::string_view text) {
         fs::remove(fresh, error);
         throw;
     }
+    {
+        const std::scoped_lock lock(mutex);
+        if (abandoned) {
+            fs::remove(fresh, error);
+            return false;
+        }
+        committing = true;
+    }
+    const auto committed = [this](std::uint64_t inPlace) {
+        const std::scoped_lock lock(mutex);
+        committing = false;
+        renamed = std::max(renamed, inPlace);
+        saveEnded.notify_all();
+    };
     if (fileIsGood) KeepSpare();
     Step();
     fs::rename(fresh, file, error);
-    if (error) throw std::system_error(error, "cannot write " + file.string());
+    if (error) {
+        committed(0);
+        throw std::system_error(error, "cannot write " + file.string());
+    }
     fileIsGood = true;
+    committed(generation);
     SyncFolderOf(file);
     Step();
+    return true;
 }
 
 void PreferencesFile::Saver::KeepSpare() const {
@@ -395,10 +448,16 @@ void PreferencesFile::Saver::KeepSpare() const {
     fs::rename(successor, previous, error);
 }
 
-void RaiseSaveFailures(engine::App& app, std::span<PreferencesFile* const> stores) {
-    for (PreferencesFile* store : stores) {
-        store->TellFailuresTo([&app] { app.Guard([&app] { app.saveFailed.Raise(); }); });
-    }
+std::vector<SaveWait> SaveSideBySide(std::span<PreferencesFile* const> stores, Clock::time_point deadline) {
+    for (PreferencesFile* store : stores) store->BeginSave();
+    std::vector<SaveWait> outcomes;
+    outcomes.reserve(stores.size());
+    for (PreferencesFile* store : stores) outcomes.push_back(store->WaitForSave(deadline));
+    return outcomes;
+}
+
+void TellSaveOutcomes(engine::App& app, std::span<PreferencesFile* const> stores) {
+    app.SetSavesFailing(std::ranges::any_of(stores, &PreferencesFile::LastSaveFailed));
 }
 
 }  // namespace desktop

@@ -80,12 +80,18 @@ public:
     void BeginSave();
     SaveWait WaitForSave(std::chrono::steady_clock::time_point deadline);
 
-    /// `tell` runs on the thread that uses the store when a save fails: the first time, and again only after a save
-    /// has succeeded since.
-    void TellFailuresTo(std::function<void()> tell) { _tellFailure = std::move(tell); }
+    /// For a quit whose wait ran out: from now on the store saves nothing more, neither the save under way, which is
+    /// not renamed into place, nor what waits, so that the disk keeps what this tells until the process ends. Waits
+    /// only for a rename that has begun, and no longer than `deadline`. `StillSaving` means not saved.
+    SaveWait Abandon(std::chrono::steady_clock::time_point deadline);
+
+    /// Whether the last save that ended failed.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
 
     /// How many times the calling thread has replaced a file: for measuring.
     static int SavesOnThisThread();
+    /// How many saving threads run, those that went on without their store included: for testing.
+    static int SavingThreads();
     /// Runs `hook` on the saving thread before each step by which a save changes the disk, and once after the last:
     /// for testing a kill at each. None runs nothing.
     static void BeforeEachSaveStep(void (*hook)());
@@ -125,9 +131,6 @@ private:
     bool _lastSaveFailed = false;
     /// A bounded wait ran out, and no save has ended since.
     bool _gaveUp = false;
-    std::function<void()> _tellFailure;
-    /// `_tellFailure` ran, and no save has succeeded since.
-    bool _failureTold = false;
     /// Those who flushed in this frame, and those who wait for the save of a generation.
     std::vector<std::function<void(bool)>> _awaitingHandOver;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> _awaiting;
@@ -136,8 +139,13 @@ private:
     std::thread _thread;
 };
 
-/// Raises `app.saveFailed` through `app.Guard` when a save of any of the stores fails: the first time, and again only
-/// after a save of that store has succeeded since.
-void RaiseSaveFailures(engine::App& app, std::span<PreferencesFile* const> stores);
+/// Hands over what was flushed in all the stores at once, so that they save side by side and a stuck one can't hold
+/// back the others, and waits for them until `deadline`. The outcomes are in the order of the stores.
+std::vector<SaveWait> SaveSideBySide(std::span<PreferencesFile* const> stores,
+                                     std::chrono::steady_clock::time_point deadline);
+
+/// Tells the app whether the last save of any of the stores failed, which it tells the player once for a run of
+/// failures: to be called whenever the stores may have heard of saves that ended.
+void TellSaveOutcomes(engine::App& app, std::span<PreferencesFile* const> stores);
 
 }  // namespace desktop

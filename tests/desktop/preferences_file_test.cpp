@@ -191,13 +191,61 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGo
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
     EXPECT_TRUE(log.entries.empty());
 
-    // Once the disk answers, the save that was under way ends, and no other follows it.
+    // Once the disk answers, the save that was under way ends, and no other follows it: the pipe it wrote is what
+    // its rename put in place.
     const std::string written{std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
     EXPECT_THAT(written, HasSubstr(R"("coins": 2)"));
-    for (int tries = 0; fs::exists(fresh) && tries < 1000; ++tries) {
+    for (int tries = 0; PreferencesFile::SavingThreads() > 0 && tries < 1000; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
+    EXPECT_EQ(PreferencesFile::SavingThreads(), 0);
     EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_TRUE(fs::is_fifo(file)) << "a later state was saved behind the store's back";
+}
+
+TEST_F(Preferences, AQuitThatAbandonsAStuckSaveLeavesTheFileAsItSaysEvenWhenTheDiskAnswersLater) {
+    using std::chrono::steady_clock;
+    SaveCoins(1);
+    const fs::path fresh = WithSuffix(file, ".new");
+    ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0);
+    {
+        PreferencesFile store = Open();
+        store.SetInt("coins", 2);
+        store.Flush();
+        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
+        EXPECT_EQ(store.Abandon(steady_clock::now()), SaveWait::StillSaving);
+        const std::string written{std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
+        EXPECT_THAT(written, HasSubstr(R"("coins": 2)"));
+        for (int tries = 0; fs::exists(fresh) && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+    }
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+
+    // A store whose saves ended has nothing to abandon.
+    PreferencesFile store = Open();
+    store.SetInt("coins", 3);
+    store.Flush();
+    EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::seconds{10}), SaveWait::Saved);
+    EXPECT_EQ(store.Abandon(steady_clock::now()), SaveWait::Saved);
+    EXPECT_EQ(Open().GetInt("coins", 0), 3);
+}
+
+TEST_F(Preferences, StoresSaveSideBySideSoThatAStuckOneHoldsBackNoOther) {
+    using std::chrono::steady_clock;
+    const fs::path otherFile = folder / "profile.json";
+    PreferencesFile stuck = Open();
+    PreferencesFile other(otherFile, log);
+    ASSERT_EQ(mkfifo(WithSuffix(file, ".new").c_str(), 0600), 0);
+    for (PreferencesFile* store : {&stuck, &other}) {
+        store->SetInt("coins", 1);
+        store->Flush();
+    }
+    const std::array stores{&stuck, &other};
+    EXPECT_THAT(SaveSideBySide(stores, steady_clock::now() + std::chrono::milliseconds{200}),
+                testing::ElementsAre(SaveWait::StillSaving, SaveWait::Saved));
+    EXPECT_EQ(PreferencesFile(otherFile, log).GetInt("coins", 0), 1);
+    EXPECT_EQ(stuck.Abandon(steady_clock::now()), SaveWait::StillSaving);
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.
@@ -461,6 +509,32 @@ TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeStat
     }
     std::cout << steps << " kill points; at " << lost << " the damage lost the state, and at " << older
               << " an older one came back than the newest whole one\n";
+}
+
+TEST_F(Preferences, AStoreThatRecoveredKeepsEachStateItReplacesAsTheSpare) {
+    const auto saveWith = [](PreferencesFile& store, int generation) {
+        store.SetInt("generation", generation);
+        store.Flush();
+        EXPECT_TRUE(store.WaitUntilSaved());
+    };
+    const fs::path fresh = WithSuffix(file, ".new");
+    const fs::path previous = WithSuffix(file, ".previous");
+    // Where the good copy comes from, and how many saves the store that recovered makes.
+    const std::vector<std::pair<fs::path, int>> cases{{fresh, 1}, {fresh, 2}, {previous, 1}, {previous, 2}};
+    for (const auto& [copy, saves] : cases) {
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        folder.Write(copy.filename().string(), R"({"generation": 10})");
+        DamageInPlace(folder.Write("preferences.json", R"({"generation": 1})"));
+        {
+            PreferencesFile store = Open();
+            ASSERT_EQ(store.GetInt("generation", 0), 10);
+            for (int save = 1; save <= saves; ++save) saveWith(store, 10 + save);
+        }
+        DamageInPlace(file);
+        EXPECT_EQ(Open().GetInt("generation", 0), 10 + saves - 1)
+            << "recovered from " << copy.filename() << ", then saved " << saves << " times";
+    }
 }
 
 TEST(Folders, TheDataFolderServesOneGameAtATime) {

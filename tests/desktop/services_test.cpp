@@ -1,7 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "desktop/files.h"
+#include "desktop/json.h"
 #include "desktop/local_backend.h"
 #include "desktop/local_games.h"
 #include "desktop/local_permission.h"
@@ -37,38 +44,48 @@ struct Service : testing::Test {
     support::Rig rig{[](engine::Object& /*scene*/) {}};
 };
 
-TEST_F(Service, TheGameHearsOfTheFirstOfARunOfFailedSavesOfAStoreAndOfTheNextAfterASuccess) {
+TEST_F(Service, TheGameHearsOnceOfADiskProblemAcrossTheStoresAndAgainOnlyAfterAllSavedWell) {
     PreferencesFile preferences(folder / "preferences.json", rig.log);
     PreferencesFile profile(folder / "profile.json", rig.log);
     const std::array stores{&preferences, &profile};
-    RaiseSaveFailures(rig.App(), stores);
     int told = 0;
     const engine::Subscription listening = rig.App().saveFailed.Subscribe([&told] { ++told; });
-    const auto save = [](PreferencesFile& store, int coins, bool diskIsFull) {
+    const auto tell = [&] { TellSaveOutcomes(rig.App(), stores); };
+    const auto save = [&](PreferencesFile& store, int coins, bool diskIsFull) {
         store.SetInt("coins", coins);
         store.Flush();
         std::optional<FullDisk> disk;
         if (diskIsFull) disk.emplace(0);
-        return store.WaitUntilSaved();
+        const bool saved = store.WaitUntilSaved();
+        tell();
+        return saved;
     };
     EXPECT_FALSE(save(preferences, 1, true));
+    EXPECT_FALSE(save(profile, 1, true));
     EXPECT_FALSE(save(preferences, 2, true));
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(save(profile, 1, true));
-    EXPECT_EQ(told, 2);
     EXPECT_TRUE(save(preferences, 3, false));
     EXPECT_FALSE(save(preferences, 4, true));
-    EXPECT_EQ(told, 3);
+    EXPECT_TRUE(save(preferences, 5, false));
+    EXPECT_EQ(told, 1) << "the profile has not saved well since";
+    EXPECT_TRUE(rig.App().SavesFailing());
 
     // A wait, as at the quit, tries the failed save again, though nothing was flushed since.
     EXPECT_TRUE(profile.WaitUntilSaved());
+    tell();
+    EXPECT_FALSE(rig.App().SavesFailing());
     EXPECT_EQ(PreferencesFile(folder / "profile.json", rig.log).GetInt("coins", 0), 1);
-    EXPECT_EQ(told, 3);
+    EXPECT_FALSE(save(profile, 2, true));
+    EXPECT_EQ(told, 2);
 }
 
 struct Backend : Service {
     LocalBackend Make(std::optional<std::filesystem::path> config = {}) {
         return {{folder.path, std::move(config), {{"key", "built in"}}}, rig.network, rig.clock, rig.log};
+    }
+
+    static void Written(LocalBackend& backend) {
+        EXPECT_TRUE(backend.WaitForJournals(std::chrono::steady_clock::time_point::max()));
     }
 
     FetchStatus FetchAndActivate(LocalBackend& backend) {
@@ -111,12 +128,15 @@ TEST_F(Backend, ReadsItsFileAnewAtEachFetchAndSurvivesABadOne) {
 TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
     LocalBackend backend = Make();
     backend.LogEvent("opened", {});
+    Written(backend);
     {
         const FullDisk disk(std::filesystem::file_size(folder / "analytics.jsonl") + 9);
         backend.LogEvent("lost", {});
         backend.LogEvent("lost", {});
+        Written(backend);
     }
     backend.LogEvent("won", {{"level", "1"}});
+    Written(backend);
     EXPECT_EQ(ReadFile(folder / "analytics.jsonl"), R"({"time":"2026-03-01T00:00:00Z","event":"opened","params":{}}
 {"time":"2026-03-01T00:00:00Z","event":"won","params":{"level":"1"}}
 )");
@@ -126,6 +146,7 @@ TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
     backend.ReportUncaughtExceptionsAsFatal();
     backend.RecordException("two\nlines");
     backend.RecordUncaughtException("late");
+    Written(backend);
     EXPECT_EQ(ReadFile(folder / "crashes.jsonl"), R"({"time":"2026-03-01T00:00:00Z","fatal":false,"message":"early"}
 {"time":"2026-03-01T00:00:00Z","fatal":false,"message":"two\nlines"}
 {"time":"2026-03-01T00:00:00Z","fatal":true,"message":"late"}
@@ -135,12 +156,55 @@ TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
 TEST_F(Backend, JournalsStayBounded) {
     LocalBackend backend = Make();
     const std::string vast(LocalBackend::kLargestJournal, 'x');
-    for (int i = 0; i < 200; ++i) backend.RecordException(vast);
+    for (int i = 0; i < 200; ++i) {
+        backend.RecordException(vast);
+        Written(backend);
+    }
     backend.RecordException("newest");
+    Written(backend);
     std::uintmax_t total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) total += entry.file_size();
     EXPECT_LE(total, 2 * LocalBackend::kLargestJournal);
     EXPECT_TRUE(ReadFile(folder / "crashes.jsonl").ends_with("\"newest\"}\n"));
+}
+
+TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRoomAndSaysSo) {
+    using std::chrono::steady_clock;
+    const std::filesystem::path journal = folder / "analytics.jsonl";
+    // A write opens the journal, and waits for a reader that doesn't come, as for a stalled network folder.
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    constexpr int kEvents = 100;
+    const std::string ballast(8000, 'x');
+    {
+        LocalBackend backend = Make();
+        for (int i = 0; i < kEvents; ++i) backend.LogEvent("burst", {{"n", std::to_string(i)}, {"ballast", ballast}});
+        EXPECT_FALSE(backend.WaitForJournals(steady_clock::now() + std::chrono::milliseconds{50}));
+        EXPECT_LT(backend.UnwrittenLines(), kEvents) << "what waits is bounded";
+    }
+
+    // The back end is gone; its writes go on once the disk answers.
+    const int reader = open(journal.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string text;
+    const auto deadline = steady_clock::now() + std::chrono::seconds{10};
+    while (text.find("\"lost\"") == std::string::npos && steady_clock::now() < deadline) {
+        std::array<char, 65536> block{};
+        const ssize_t count = read(reader, block.data(), block.size());
+        if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
+        if (count <= 0) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    close(reader);
+    std::vector<Json> lines;
+    for (std::size_t begin = 0, end = 0; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        const std::optional<Json> line = ParseObject(text.substr(begin, end - begin));
+        ASSERT_TRUE(line) << "line " << lines.size() << " is not whole";
+        lines.push_back(*line);
+    }
+    ASSERT_GE(lines.size(), 2);
+    const std::size_t kept = lines.size() - 1;
+    EXPECT_LT(kept * ballast.size(), LocalBackend::kLargestBacklog);
+    for (std::size_t i = 0; i < kept; ++i) EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i)) << "out of order";
+    EXPECT_EQ(lines.back(), Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", kEvents - static_cast<int>(kept)}}));
 }
 
 struct Ads : Service {
