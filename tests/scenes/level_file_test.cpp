@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/playfield/ghost/ghost_damage_handler.h"
 #include "levels/check.h"
 #include "levels/solve.h"
 
@@ -84,6 +85,41 @@ TEST(LevelCheck, MissesAsAHandMight) {
     EXPECT_EQ(std::tuple(hand.belowDegrees, hand.aboveDegrees), std::tuple(1.f, 0.17f)) << "as far as it is followed";
     EXPECT_FALSE(hand.belowLoss);
     EXPECT_EQ(hand.aboveLoss.value().steps, 18);
+
+    // The further below 92° a shot leaves, the more of a slab of jelly it grazes and the later it arrives. The time to
+    // spare is that of the slowest shot within a hand's miss: not the aimed shot's, nor that of a shot beyond the miss.
+    const auto grazed = authoring::Level::FromText(
+        1, WithObstacle(R"({"kind": "jelly", "at": [0.38, 0.5], "size": [0.26, 1], "divisor": 1.02})"));
+    const authoring::Shot aimed{92};
+    const float aimedOnly = authoring::MeasureHand(bench, grazed, aimed, 0).spareSeconds;
+    const float withinMiss = authoring::MeasureHand(bench, grazed, aimed, authoring::kHandMissDegrees).spareSeconds;
+    const auto followed = authoring::MeasureHand(bench, grazed, aimed);
+    EXPECT_EQ(followed.belowDegrees, 1);
+    EXPECT_LT(bench.Play(grazed, {91}).spareSeconds, withinMiss - 0.05f) << "a shot beyond the miss is later";
+    EXPECT_LT(withinMiss, aimedOnly - 0.05f);
+    EXPECT_EQ(followed.spareSeconds, withinMiss);
+}
+
+TEST(LevelCheck, SeesAStillGhostThatARaftShovesTakenOnlyOnceItLiesStillAgain) {
+    // Level 67's raft reaches the ghost 1.1 s after it has come to rest by the left wall, and shoves it on.
+    using game::GhostDamageHandler;
+    authoring::Bench bench;
+    const auto level = authoring::Level::Load(67, support::AssetsFolder() / "levels");
+    const auto outcome = bench.Play(level, {153.97f, 0.8f, 3.075f}, authoring::Bench::Patience::ToTheEnd);
+    const std::vector<engine::Vec2>& path = outcome.path;
+    ASSERT_TRUE(outcome.over);
+    ASSERT_GT(path.size(), 50);
+    EXPECT_EQ(outcome.stars, 0);
+    EXPECT_LE(outcome.bounces, level.budget) << "it was lost at rest";
+    EXPECT_THAT(outcome.touched, Contains("mover#19"));
+    bool layElsewhere = false;
+    for (std::size_t i = 50; i < path.size(); ++i) {
+        layElsewhere |= path[i] == path[i - 50] && (path[i] - path.back()).Length() > GhostDamageHandler::kRestRadius;
+    }
+    EXPECT_TRUE(layElsewhere) << "it lay still for a second before the raft shoved it off the rest radius";
+    EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome));
+    EXPECT_LT((path.back() - path[path.size() - 2]).Length(), GhostDamageHandler::kLeastShove)
+        << "it was taken while the raft still shoved it";
 }
 
 TEST(LevelSolver, KeepsAWindowAcrossZeroDegreesWholeAndChoosesTheOneAskedFor) {

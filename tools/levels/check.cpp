@@ -26,6 +26,8 @@ constexpr float kTimingSlack = 0.1f;
 constexpr float kLargestShare = 0.2f;
 /// Seconds of game time from the release to the win or the loss.
 constexpr float kLongestAttempt = 30;
+/// Seconds that a ghost at rest may lie still before it is taken: the rest check, and a little over.
+constexpr float kLongestStillWait = 2;
 constexpr float kHudBottom = 5.8f;
 /// A mover that travels less than this to either side only twitches.
 constexpr float kLeastReach = 0.3f;
@@ -83,6 +85,7 @@ void Time(const Level& level, const Shot& shot, const Outcome& outcome, Report& 
     if (!LostAtRest(level, outcome)) return;
     ++report.lostAtRest;
     if (TakenWhileMoving(level, outcome)) ++report.takenWhileMoving;
+    report.longestStillSeconds = std::max(report.longestStillSeconds, StillSeconds(outcome));
 }
 
 /// The winning share from every half degree at full pull, and how long the attempts last from every whole degree at
@@ -276,6 +279,10 @@ Report Check(Bench& bench, const Level& level) {
         report.faults.push_back(fmt::format("{} of {} attempts lost at rest were taken while the ghost moved",
                                             report.takenWhileMoving, report.lostAtRest));
     }
+    if (report.longestStillSeconds > kLongestStillWait) {
+        report.faults.push_back(fmt::format("a ghost at rest lies still for {:.2f} s before it is taken, over {:.0f} s",
+                                            report.longestStillSeconds, kLongestStillWait));
+    }
     if (report.longestAttemptSeconds > kLongestAttempt) {
         report.faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
                                             AttemptText(report.longestAttemptSeconds), kLongestAttempt));
@@ -303,7 +310,21 @@ bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
         static_cast<std::size_t>(std::lround(game::GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep));
     const auto last = std::span(outcome.path).last(std::min(steps, outcome.path.size()));
     const Vec2 end = outcome.path.back();
-    return std::ranges::any_of(last, [&](Vec2 place) { return (place - end).Length() > scenes::kGhostRadius; });
+    return std::ranges::any_of(
+        last, [&](Vec2 place) { return (place - end).Length() > game::GhostDamageHandler::kRestRadius; });
+}
+
+float StillSeconds(const Outcome& outcome) {
+    using game::GhostDamageHandler;
+    constexpr float kStillStep = GhostDamageHandler::kLeastShove;
+    const auto& path = outcome.path;
+    if (path.empty()) return 0;
+    std::size_t still = 0;
+    for (std::size_t i = path.size() - 1; i > 0; --i, ++still) {
+        const bool near = (path[i - 1] - path.back()).Length() <= GhostDamageHandler::kRestRadius;
+        if (!near || (path[i] - path[i - 1]).Length() >= kStillStep) break;
+    }
+    return static_cast<float>(still) * engine::kPhysicsStep;
 }
 
 std::string AttemptText(float seconds) {
@@ -322,6 +343,10 @@ AttemptLengths MeasureAttempts(const std::vector<Report>& reports) {
         }
         lengths.lostAtRest += report.lostAtRest;
         lengths.takenWhileMoving += report.takenWhileMoving;
+        if (report.longestStillSeconds > lengths.longestStillSeconds) {
+            lengths.longestStillSeconds = report.longestStillSeconds;
+            lengths.longestStillLevel = report.id;
+        }
         if (report.longestAttemptSeconds > lengths.longestSeconds) {
             lengths.longestSeconds = report.longestAttemptSeconds;
             lengths.longestLevel = report.id;

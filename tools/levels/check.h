@@ -62,9 +62,11 @@ struct Report {
     std::vector<float> attemptSeconds;
     float longestAttemptSeconds = 0;
     /// Of those swept attempts, the ones lost with the ghost at rest, and those of them in which the ghost had moved
-    /// more than its radius in the last rest check: taken away while something carried it.
+    /// more than the rest radius in the last rest check: taken away while something carried it.
     std::size_t lostAtRest = 0;
     std::size_t takenWhileMoving = 0;
+    /// Of the attempts lost at rest, the longest that the ghost lay still before it was taken.
+    float longestStillSeconds = 0;
     /// One sentence for each rule that the level breaks.
     std::vector<std::string> faults;
 };
@@ -102,11 +104,16 @@ struct AttemptLengths {
     std::string longestLevel;
     std::size_t lostAtRest = 0;
     std::size_t takenWhileMoving = 0;
+    float longestStillSeconds = 0;
+    std::string longestStillLevel;
 };
 AttemptLengths MeasureAttempts(const std::vector<Report>& reports);
-/// Whether an attempt was lost with the ghost at rest, though it had moved more than its radius in its last
-/// `game::GhostDamageHandler::kRestCheckSeconds`.
+/// Whether an attempt was lost with the ghost at rest, though it had moved more than
+/// `game::GhostDamageHandler::kRestRadius` from where it was taken in its last `kRestCheckSeconds`.
 bool TakenWhileMoving(const Level& level, const Outcome& outcome);
+/// How long the ghost had lain within `kRestRadius` of where the attempt left it, no step moving it by
+/// `kLeastShove`.
+float StillSeconds(const Outcome& outcome);
 /// An attempt's length as the check tells it: "12.3 s", or "over 300 s" for one that the bench stopped watching.
 std::string AttemptText(float seconds);
 

@@ -146,6 +146,7 @@ void PrintJson(const std::vector<Report>& reports) {
                          {"longest_attempt_seconds", rounded(report.longestAttemptSeconds)},
                          {"lost_at_rest", report.lostAtRest},
                          {"taken_while_moving", report.takenWhileMoving},
+                         {"longest_still_seconds", rounded(report.longestStillSeconds)},
                          {"tutorial", report.tutorial}});
     }
     fmt::print("{}\n", array.dump(2));
@@ -203,8 +204,9 @@ void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
                lengths.shots, lengths.shareOver[0] * 100, lengths.shareOver[1] * 100, lengths.shareOver[2] * 100,
                Bench::kLongestWatch, lengths.unended, AttemptText(lengths.longestSeconds),
                lengths.longestLevel.empty() ? "-" : lengths.longestLevel);
-    fmt::print(to, "lost at rest: {} of them, {} while the ghost still moved\n", lengths.lostAtRest,
-               lengths.takenWhileMoving);
+    fmt::print(to, "lost at rest: {} of them, {} while the ghost still moved; the longest still wait {:.2f} s in {}\n",
+               lengths.lostAtRest, lengths.takenWhileMoving, lengths.longestStillSeconds,
+               lengths.longestStillLevel.empty() ? "-" : lengths.longestStillLevel);
 }
 
 bool RunCheck(const Options& options) {

@@ -249,13 +249,19 @@ std::string RaftRide(float start, float reach) {
                        start, start > 0 ? "left" : "right", reach);
 }
 
+/// Shoots the ghost into the jelly of a raft ride, and gives where it stops there.
+Vec2 StopInTheJelly(InLevel& level) {
+    level.Shoot(Vec2{-0.5f, 5}.Degrees());
+    // Until the shot has moved it, the ghost has no speed either.
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Position().y > 3 && level.Velocity().IsZero(); }));
+    return level.Position();
+}
+
 TEST(Attempt, IsWonByAGhostThatARaftCarriesIntoTheLantern) {
     InLevel level(RaftRide(1.7f, 1.7f));
     int deaths = 0;
     const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
-    level.Shoot(Vec2{-0.5f, 5}.Degrees());
-    ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
-    const Vec2 stopped = level.Position();
+    const Vec2 stopped = StopInTheJelly(level);
     level.Await("Winner");
     EXPECT_EQ(deaths, 0) << "it was not taken on the way, though it had no speed of its own";
     EXPECT_EQ(InLevel::Bounces(), 1);
@@ -266,9 +272,7 @@ TEST(Attempt, IsLostOnlyOnceTheGhostThatARaftShovedHasLainStill) {
     InLevel level(RaftRide(-2.5f, 2.5f));
     int deaths = 0;
     const auto counting = game::GhostDamageHandler::OnGhostDied().Subscribe([&] { ++deaths; });
-    level.Shoot(Vec2{-0.5f, 5}.Degrees());
-    ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
-    const Vec2 stopped = level.Position();
+    const Vec2 stopped = StopInTheJelly(level);
     // Where the ghost was in each frame, until it was taken.
     std::vector<std::pair<double, Vec2>> places;
     ASSERT_TRUE(level.WaitUntil(
@@ -281,9 +285,10 @@ TEST(Attempt, IsLostOnlyOnceTheGhostThatARaftShovedHasLainStill) {
     EXPECT_GT((lastPlace - stopped).Length(), 1) << "the raft shoved it along";
     float movedSince = 0;
     for (const auto& [time, place] : places) {
-        if (time > takenAt - 1.2) movedSince = std::max(movedSince, (place - lastPlace).Length());
+        if (time > takenAt - game::GhostDamageHandler::kRestCheckSeconds)
+            movedSince = std::max(movedSince, (place - lastPlace).Length());
     }
-    EXPECT_LE(movedSince, 0.2) << "it was taken while it still moved";
+    EXPECT_LE(movedSince, game::GhostDamageHandler::kRestRadius) << "it was taken while it still moved";
     EXPECT_FALSE(level.Sees("Ghost"));
     level.Await("GameOver");
 }

@@ -1,5 +1,7 @@
 #include "game/playfield/ghost/ghost_damage_handler.h"
 
+#include <algorithm>
+
 #include "engine/app.h"
 #include "game/core/constants.h"
 #include "game/levels/bounce_count.h"
@@ -26,13 +28,15 @@ void GhostDamageHandler::OnPhysicsStep() {
         return;
     }
     const engine::Vec2 here = Owner().WorldPosition();
-    const bool first = _flightSteps++ == 0;
-    _movedInLastStep = first || here != _lastPosition;
-    _lastPosition = here;
-    if (first || (here - _place).Length() > kRestRadius) {
-        _place = here;
-        _stepsInPlace = 0;
-    } else {
+    const std::uint64_t step = ++_flightSteps;
+    _lastStepLength = step == 1 ? kLeastShove : (here - _places[(step - 1) % kRememberedSteps]).Length();
+    _places[step % kRememberedSteps] = here;
+    // Measured from where the ghost lies now, so that neither the way it came to rest nor a shove too small to leave
+    // the radius counts against it.
+    const std::uint64_t remembered = std::min<std::uint64_t>(step, kRememberedSteps) - 1;
+    _stepsInPlace = 0;
+    while (_stepsInPlace < remembered &&
+           (_places[(step - _stepsInPlace - 1) % kRememberedSteps] - here).Length() <= kRestRadius) {
         ++_stepsInPlace;
     }
 }
@@ -66,9 +70,9 @@ engine::Routine GhostDamageHandler::CheckForVelocity() {
 
 bool GhostDamageHandler::IsAtRestAfterShot() const {
     if (_inputHandler->AllowPull() || _flightSteps == 0) return false;
-    // Something that carries the ghost moves it without giving it a speed.
-    const bool stopped = _ghostRigidBody->velocity.IsZero() && !_movedInLastStep;
-    return stopped || _stepsInPlace >= kRestSteps;
+    // A raft or a bar moves the ghost without giving it a speed: a ghost with no speed that moves is being shoved.
+    if (_ghostRigidBody->velocity.IsZero()) return _lastStepLength < kLeastShove;
+    return _stepsInPlace >= kRestSteps;
 }
 
 }  // namespace game
