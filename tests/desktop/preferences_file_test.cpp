@@ -38,8 +38,21 @@ struct Preferences : testing::Test {
         store.Flush();
     }
 
+    /// Makes the new file of the next save a pipe that nobody reads, as a disk that doesn't answer holds a save.
+    void StallTheNextSave() const { ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0); }
+    /// Answers the stalled save: reads what it wrote into the pipe, which lets it go on.
+    std::string ReadTheStalledSave() const {
+        return {std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
+    }
+    /// Waits for a saving thread, for at most 10 s.
+    static void WaitUntil(const std::function<bool()>& done) {
+        for (int tries = 0; !done() && tries < 1000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+
     TempFolder folder;
     fs::path file = folder / "preferences.json";
+    fs::path fresh = WithSuffix(file, ".new");
     support::FakeLog log;
 };
 
@@ -175,9 +188,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGo
     using std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kPatience{50};
     SaveCoins(1);
-    // A save opens its new file, and waits for a reader that doesn't come.
-    const fs::path fresh = WithSuffix(file, ".new");
-    ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
     {
         PreferencesFile store = Open();
         store.SetInt("coins", 2);
@@ -193,11 +204,8 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGo
 
     // Once the disk answers, the save that was under way ends, and no other follows it: the pipe it wrote is what
     // its rename put in place.
-    const std::string written{std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
-    EXPECT_THAT(written, HasSubstr(R"("coins": 2)"));
-    for (int tries = 0; PreferencesFile::SavingThreads() > 0 && tries < 1000; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
+    EXPECT_THAT(ReadTheStalledSave(), HasSubstr(R"("coins": 2)"));
+    WaitUntil([] { return PreferencesFile::SavingThreads() == 0; });
     EXPECT_EQ(PreferencesFile::SavingThreads(), 0);
     EXPECT_FALSE(fs::exists(fresh));
     EXPECT_TRUE(fs::is_fifo(file)) << "a later state was saved behind the store's back";
@@ -206,19 +214,15 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGo
 TEST_F(Preferences, AQuitThatAbandonsAStuckSaveLeavesTheFileAsItSaysEvenWhenTheDiskAnswersLater) {
     using std::chrono::steady_clock;
     SaveCoins(1);
-    const fs::path fresh = WithSuffix(file, ".new");
-    ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
     {
         PreferencesFile store = Open();
         store.SetInt("coins", 2);
         store.Flush();
         EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
         EXPECT_EQ(store.Abandon(steady_clock::now()), SaveWait::StillSaving);
-        const std::string written{std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
-        EXPECT_THAT(written, HasSubstr(R"("coins": 2)"));
-        for (int tries = 0; fs::exists(fresh) && tries < 1000; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
-        }
+        EXPECT_THAT(ReadTheStalledSave(), HasSubstr(R"("coins": 2)"));
+        WaitUntil([this] { return !fs::exists(fresh); });
     }
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 
@@ -236,7 +240,7 @@ TEST_F(Preferences, StoresSaveSideBySideSoThatAStuckOneHoldsBackNoOther) {
     const fs::path otherFile = folder / "profile.json";
     PreferencesFile stuck = Open();
     PreferencesFile other(otherFile, log);
-    ASSERT_EQ(mkfifo(WithSuffix(file, ".new").c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
     for (PreferencesFile* store : {&stuck, &other}) {
         store->SetInt("coins", 1);
         store->Flush();
@@ -323,7 +327,7 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
         saver.Kill();
         while (saver.Read(flushed)) continue;
         ASSERT_TRUE(began);
-        killedMidWrite += fs::exists(WithSuffix(file, ".new"));
+        killedMidWrite += fs::exists(fresh);
 
         const PreferencesFile found = Open();
         const int generation = found.GetInt("generation", 0);
@@ -517,7 +521,6 @@ TEST_F(Preferences, AStoreThatRecoveredKeepsEachStateItReplacesAsTheSpare) {
         store.Flush();
         EXPECT_TRUE(store.WaitUntilSaved());
     };
-    const fs::path fresh = WithSuffix(file, ".new");
     const fs::path previous = WithSuffix(file, ".previous");
     // Where the good copy comes from, and how many saves the store that recovered makes.
     const std::vector<std::pair<fs::path, int>> cases{{fresh, 1}, {fresh, 2}, {previous, 1}, {previous, 2}};
