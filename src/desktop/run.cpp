@@ -196,8 +196,6 @@ struct Pause {
 
 void ReadEvents(Desktop& desktop, engine::App& app, Pause& pause) {
     bool pausing = false;
-    // The player came back since.
-    if (!app.IsSuspended()) pause.underWay = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
             if (event.adevice.iscapture) continue;
@@ -212,6 +210,7 @@ void ReadEvents(Desktop& desktop, engine::App& app, Pause& pause) {
             pausing = pausing || (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                                                     event.window.event == SDL_WINDOWEVENT_MINIMIZED));
         }
+        // The player came back since.
         if (!app.IsSuspended()) pause.underWay = false;
     }
     if (!pausing) return;
