@@ -223,7 +223,6 @@ void LocalBackend::Append(Journal journal, const std::string& time, std::string 
         }
     }
     _writer->handedOver.notify_one();
-    EndFrame();
 }
 
 bool LocalBackend::WaitForJournals(std::chrono::steady_clock::time_point deadline) {
