@@ -28,6 +28,9 @@ constexpr float kLargestShare = 0.2f;
 constexpr float kLongestAttempt = 30;
 /// Seconds that a ghost at rest may lie still before it is taken: the rest check, and a little over.
 constexpr float kLongestStillWait = 2;
+/// A ghost that moves this far in `kStillSeconds` is seen to move.
+constexpr float kStillRadius = 0.03f;
+constexpr float kStillSeconds = 0.3f;
 constexpr float kHudBottom = 5.8f;
 /// A mover that travels less than this to either side only twitches.
 constexpr float kLeastReach = 0.3f;
@@ -88,6 +91,11 @@ void Time(const Level& level, const Shot& shot, const Outcome& outcome, Report& 
     report.longestStillSeconds = std::max(report.longestStillSeconds, StillSeconds(outcome));
 }
 
+/// The frame rate of the timed shot in this whole degree: each in turn, so that every rate plays a third of them.
+double TimedFrameRate(int degrees) {
+    return kFrameRates.at(static_cast<std::size_t>(degrees) % kFrameRates.size());
+}
+
 /// The winning share from every half degree at full pull, and how long the attempts last from every whole degree at
 /// full and half pull.
 void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
@@ -99,13 +107,14 @@ void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
         const Shot shot{360.f * static_cast<float>(i) / kDirections, scenes::kFullPull, wait};
         const bool timed = i % kTimedEvery == 0;
         const Outcome outcome =
-            bench.Play(level, shot, timed ? Bench::Patience::ToTheEnd : Bench::Patience::WhileThreeStarsArePossible);
+            timed ? bench.Play(level, shot, Bench::Patience::ToTheEnd, TimedFrameRate(i / kTimedEvery))
+                  : bench.Play(level, shot, Bench::Patience::WhileThreeStarsArePossible, kUsualFrameRate);
         if (outcome.HasThreeStars()) ++wins;
         if (timed) Time(level, shot, outcome, report);
     }
     for (int degrees = 0; degrees < 360; ++degrees) {
         const Shot shot{static_cast<float>(degrees), kHalfPull, wait};
-        Time(level, shot, bench.Play(level, shot, Bench::Patience::ToTheEnd), report);
+        Time(level, shot, bench.Play(level, shot, Bench::Patience::ToTheEnd, TimedFrameRate(degrees + 1)), report);
     }
     report.winningShare = static_cast<float>(wins) / kDirections;
     report.longestAttemptSeconds = std::ranges::max(report.attemptSeconds);
@@ -304,27 +313,25 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
     return faults;
 }
 
+/// The places of the ghost in its last `kStillSeconds`, the last of them where it was taken.
+std::span<const Vec2> LastStill(const Outcome& outcome) {
+    // The places lie a step apart, so there is one more of them than the steps between.
+    const auto places = static_cast<std::size_t>(std::lround(kStillSeconds / engine::kPhysicsStep)) + 1;
+    return std::span(outcome.path).last(std::min(places, outcome.path.size()));
+}
+
 bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
     if (!LostAtRest(level, outcome) || outcome.path.empty()) return false;
-    const auto steps =
-        static_cast<std::size_t>(std::lround(game::GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep));
-    const auto last = std::span(outcome.path).last(std::min(steps, outcome.path.size()));
     const Vec2 end = outcome.path.back();
-    return std::ranges::any_of(
-        last, [&](Vec2 place) { return (place - end).Length() > game::GhostDamageHandler::kRestRadius; });
+    return std::ranges::any_of(LastStill(outcome), [&](Vec2 place) { return (place - end).Length() >= kStillRadius; });
 }
 
 float StillSeconds(const Outcome& outcome) {
-    using game::GhostDamageHandler;
-    constexpr float kStillStep = GhostDamageHandler::kLeastShove;
     const auto& path = outcome.path;
     if (path.empty()) return 0;
-    std::size_t still = 0;
-    for (std::size_t i = path.size() - 1; i > 0; --i, ++still) {
-        const bool near = (path[i - 1] - path.back()).Length() <= GhostDamageHandler::kRestRadius;
-        if (!near || (path[i] - path[i - 1]).Length() >= kStillStep) break;
-    }
-    return static_cast<float>(still) * engine::kPhysicsStep;
+    const auto moved = std::ranges::find_if(path.rbegin(), path.rend(),
+                                            [&](Vec2 place) { return (place - path.back()).Length() >= kStillRadius; });
+    return static_cast<float>(std::distance(path.rbegin(), moved) - 1) * engine::kPhysicsStep;
 }
 
 std::string AttemptText(float seconds) {
