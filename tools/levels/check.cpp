@@ -28,9 +28,7 @@ constexpr float kLargestShare = 0.2f;
 constexpr float kLongestAttempt = 30;
 /// Seconds that a ghost at rest may lie still before it is taken: the rest check, and a little over.
 constexpr float kLongestStillWait = 2;
-/// A ghost that moves this far in `kStillSeconds` is seen to move.
-constexpr float kStillRadius = 0.03f;
-constexpr float kStillSeconds = 0.3f;
+using game::GhostDamageHandler;
 constexpr float kHudBottom = 5.8f;
 /// A mover that travels less than this to either side only twitches.
 constexpr float kLeastReach = 0.3f;
@@ -313,25 +311,25 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
     return faults;
 }
 
-/// The places of the ghost in its last `kStillSeconds`, the last of them where it was taken.
-std::span<const Vec2> LastStill(const Outcome& outcome) {
-    // The places lie a step apart, so there is one more of them than the steps between.
-    const auto places = static_cast<std::size_t>(std::lround(kStillSeconds / engine::kPhysicsStep)) + 1;
-    return std::span(outcome.path).last(std::min(places, outcome.path.size()));
+/// Whether the ghost was still as it lay at `path[at]`: within `kStillRadius` of it at each step of the `kStillSeconds`
+/// before.
+bool IsStillAt(std::span<const Vec2> path, std::size_t at) {
+    if (at < GhostDamageHandler::kStillSteps) return false;
+    return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(at - GhostDamageHandler::kStillSteps),
+                       path.begin() + static_cast<std::ptrdiff_t>(at), [place = path[at]](Vec2 earlier) {
+                           return (earlier - place).Length() < GhostDamageHandler::kStillRadius;
+                       });
 }
 
 bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
-    if (!LostAtRest(level, outcome) || outcome.path.empty()) return false;
-    const Vec2 end = outcome.path.back();
-    return std::ranges::any_of(LastStill(outcome), [&](Vec2 place) { return (place - end).Length() >= kStillRadius; });
+    return LostAtRest(level, outcome) && !outcome.path.empty() && !IsStillAt(outcome.path, outcome.path.size() - 1);
 }
 
 float StillSeconds(const Outcome& outcome) {
-    const auto& path = outcome.path;
-    if (path.empty()) return 0;
-    const auto moved = std::ranges::find_if(path.rbegin(), path.rend(),
-                                            [&](Vec2 place) { return (place - path.back()).Length() >= kStillRadius; });
-    return static_cast<float>(std::distance(path.rbegin(), moved) - 1) * engine::kPhysicsStep;
+    std::size_t still = 0;
+    while (still < outcome.path.size() && IsStillAt(outcome.path, outcome.path.size() - 1 - still)) ++still;
+    // Still at its first still place, it had lain there since the stillness began.
+    return still == 0 ? 0 : static_cast<float>(still - 1) * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds;
 }
 
 std::string AttemptText(float seconds) {
