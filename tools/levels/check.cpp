@@ -15,6 +15,7 @@ namespace authoring {
 namespace {
 
 using engine::Vec2;
+using game::GhostDamageHandler;
 using scenes::ObstacleKind;
 using Faults = std::vector<std::string>;
 using Obstacle = scenes::LevelFile::Obstacle;
@@ -28,7 +29,6 @@ constexpr float kLargestShare = 0.2f;
 constexpr float kLongestAttempt = 30;
 /// Seconds that a ghost at rest may lie still before it is taken: the rest check, and a little over.
 constexpr float kLongestStillWait = 2;
-using game::GhostDamageHandler;
 constexpr float kHudBottom = 5.8f;
 /// A mover that travels less than this to either side only twitches.
 constexpr float kLeastReach = 0.3f;
