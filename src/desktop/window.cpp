@@ -12,6 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr SDL_Point kUsualSize{432, 900};
+/// Where the captions, 16 pixels tall at the usual size, are still 9.6 tall.
+constexpr SDL_Point kSmallestSize{260, 540};
 /// A display of twice this height gets a window of twice the usual size.
 constexpr int kUsualDisplayHeight = 1080;
 constexpr int kRoomForTitleBar = 64;
@@ -54,7 +56,7 @@ Window::Window(const std::filesystem::path& assetsFolder)
     _surface.SetRenderer(*_renderer);
     const auto icon = RasteriseSvg(ReadFile(assetsFolder / "art/ui/window_icon.svg"), kIconSize, kIconSize);
     SDL_SetWindowIcon(_window.get(), icon.get());
-    SDL_SetWindowMinimumSize(_window.get(), kUsualSize.x / 3, kUsualSize.y / 3);
+    SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_ShowWindow(_window.get());
 }
 

@@ -114,12 +114,53 @@ TEST(LevelCheck, SeesAStillGhostThatARaftShovesTakenOnlyOnceItLiesStillAgain) {
     EXPECT_THAT(outcome.touched, Contains("mover#19"));
     bool layElsewhere = false;
     for (std::size_t i = 50; i < path.size(); ++i) {
-        layElsewhere |= path[i] == path[i - 50] && (path[i] - path.back()).Length() > GhostDamageHandler::kRestRadius;
+        layElsewhere |= path[i] == path[i - 50] && (path[i] - path.back()).Length() > GhostDamageHandler::kStillRadius;
     }
-    EXPECT_TRUE(layElsewhere) << "it lay still for a second before the raft shoved it off the rest radius";
-    EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome));
-    EXPECT_LT((path.back() - path[path.size() - 2]).Length(), GhostDamageHandler::kLeastShove)
-        << "it was taken while the raft still shoved it";
+    EXPECT_TRUE(layElsewhere) << "it lay still for a second before the raft shoved it on";
+    EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome)) << "it was taken while the raft still shoved it";
+}
+
+TEST(LevelCheck, SeesNoGhostTakenWhileItMovesInAFieldUnderABarOrInTheLastStepOfAFrame) {
+    using game::GhostDamageHandler;
+    struct Case {
+        int level;
+        authoring::Shot shot;
+        double framesPerSecond;
+        /// Whether it lay still before something struck it.
+        bool struck;
+        const char* what;
+    };
+    const Case cases[] = {
+        {87, {45.6296f, 1.0725f, 4.4535f}, 60, false, "l_di: hops under the stone in the field"},
+        {86, {299.3578f, 0.6119f, 0.3691f}, 60, true, "l_dh: the bar's tip strikes it as it lies still"},
+        {96, {224.3025f, 0.6742f, 0.3111f}, 30, true, "l_dr: a bar that turns once a frame, every second step empty"},
+        {60, {126.5156f, 1.7566f, 2.9968f}, 60, false, "l_ch: the raft pops it out in the last step of a frame"},
+        {20, {135, 1, 2}, 60, false, "l_at: it moves on in the last step of the frame that ends its rest check"},
+    };
+    authoring::Bench bench;
+    for (const Case& test : cases) {
+        const auto level = authoring::Level::Load(test.level, support::AssetsFolder() / "levels");
+        const auto outcome = bench.Play(level, test.shot, authoring::Bench::Patience::ToTheEnd, test.framesPerSecond);
+        ASSERT_TRUE(outcome.over) << test.what;
+        EXPECT_LE(outcome.seconds - test.shot.wait, 30) << test.what;
+        EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome)) << test.what;
+        if (outcome.stars == 0 && outcome.bounces <= level.budget) {
+            EXPECT_THAT(authoring::StillSeconds(outcome), testing::AllOf(testing::Ge(1.2f), testing::Le(2)))
+                << test.what << ": lost at rest, it lay still for the rest check, and not long over";
+        }
+        if (!test.struck) continue;
+        // Somewhere before it was taken, it lay still for twice the stillness window, and then moved on.
+        const auto& path = outcome.path;
+        const auto near = [](engine::Vec2 place) {
+            return [place](engine::Vec2 other) { return (other - place).Length() < GhostDamageHandler::kStillRadius; };
+        };
+        const auto still = static_cast<std::ptrdiff_t>(2 * GhostDamageHandler::kStillSteps);
+        bool moved = false;
+        for (auto at = path.begin() + std::min(still, std::ssize(path)); at != path.end() && !moved; ++at) {
+            moved = std::all_of(at - still, at, near(*at)) && !std::all_of(at, path.end(), near(*at));
+        }
+        EXPECT_TRUE(moved) << test.what << ": it lay still and was struck on";
+    }
 }
 
 TEST(LevelSolver, KeepsAWindowAcrossZeroDegreesWholeAndChoosesTheOneAskedFor) {

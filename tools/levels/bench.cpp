@@ -43,7 +43,11 @@ public:
             won = true;
             outcome.path.push_back(level.file.goal);
         });
-        _onLoss = game::GhostDamageHandler::OnGhostDied().Subscribe([this] { _lost = true; });
+        _onLoss = game::GhostDamageHandler::OnGhostDied().Subscribe([this, &ghost = rig.Require("Ghost")] {
+            // The steps are noted as they begin, so the place that the last one left is noted as the ghost is taken.
+            if (!_lost && !ghost.IsActive()) outcome.path.push_back(ghost.WorldPosition());
+            _lost = true;
+        });
         _onBounce = game::BounceCountSO::Instance().OnBounceCountChanged.Subscribe(
             [this, &level](int left) { outcome.bounces = level.budget - left; });
     }

@@ -26,7 +26,7 @@ struct Outcome {
     float spareSeconds = 0;
     /// The names of the obstacles, zones and walls that the ghost met, in order.
     std::vector<std::string> touched;
-    /// Where the ghost was at each physics step.
+    /// Where the ghost was as each physics step began, and where the last step left a ghost that was taken.
     std::vector<engine::Vec2> path;
 
     bool HasThreeStars() const { return stars == kBestStars; }

@@ -15,6 +15,7 @@ namespace authoring {
 namespace {
 
 using engine::Vec2;
+using game::GhostDamageHandler;
 using scenes::ObstacleKind;
 using Faults = std::vector<std::string>;
 using Obstacle = scenes::LevelFile::Obstacle;
@@ -88,6 +89,11 @@ void Time(const Level& level, const Shot& shot, const Outcome& outcome, Report& 
     report.longestStillSeconds = std::max(report.longestStillSeconds, StillSeconds(outcome));
 }
 
+/// The frame rate of the timed shot in this whole degree: each in turn, so that every rate plays a third of them.
+double TimedFrameRate(int degrees) {
+    return kFrameRates.at(static_cast<std::size_t>(degrees) % kFrameRates.size());
+}
+
 /// The winning share from every half degree at full pull, and how long the attempts last from every whole degree at
 /// full and half pull.
 void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
@@ -99,13 +105,14 @@ void SweepShots(Bench& bench, const Level& level, float wait, Report& report) {
         const Shot shot{360.f * static_cast<float>(i) / kDirections, scenes::kFullPull, wait};
         const bool timed = i % kTimedEvery == 0;
         const Outcome outcome =
-            bench.Play(level, shot, timed ? Bench::Patience::ToTheEnd : Bench::Patience::WhileThreeStarsArePossible);
+            timed ? bench.Play(level, shot, Bench::Patience::ToTheEnd, TimedFrameRate(i / kTimedEvery))
+                  : bench.Play(level, shot, Bench::Patience::WhileThreeStarsArePossible, kUsualFrameRate);
         if (outcome.HasThreeStars()) ++wins;
         if (timed) Time(level, shot, outcome, report);
     }
     for (int degrees = 0; degrees < 360; ++degrees) {
         const Shot shot{static_cast<float>(degrees), kHalfPull, wait};
-        Time(level, shot, bench.Play(level, shot, Bench::Patience::ToTheEnd), report);
+        Time(level, shot, bench.Play(level, shot, Bench::Patience::ToTheEnd, TimedFrameRate(degrees + 1)), report);
     }
     report.winningShare = static_cast<float>(wins) / kDirections;
     report.longestAttemptSeconds = std::ranges::max(report.attemptSeconds);
@@ -304,27 +311,25 @@ Faults CollectionFaults(const std::vector<Report>& reports) {
     return faults;
 }
 
+/// Whether the ghost was still as it lay at `path[at]`: within `kStillRadius` of it at each step of the `kStillSeconds`
+/// before.
+bool IsStillAt(std::span<const Vec2> path, std::size_t at) {
+    if (at < GhostDamageHandler::kStillSteps) return false;
+    return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(at - GhostDamageHandler::kStillSteps),
+                       path.begin() + static_cast<std::ptrdiff_t>(at), [place = path[at]](Vec2 earlier) {
+                           return (earlier - place).Length() < GhostDamageHandler::kStillRadius;
+                       });
+}
+
 bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
-    if (!LostAtRest(level, outcome) || outcome.path.empty()) return false;
-    const auto steps =
-        static_cast<std::size_t>(std::lround(game::GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep));
-    const auto last = std::span(outcome.path).last(std::min(steps, outcome.path.size()));
-    const Vec2 end = outcome.path.back();
-    return std::ranges::any_of(
-        last, [&](Vec2 place) { return (place - end).Length() > game::GhostDamageHandler::kRestRadius; });
+    return LostAtRest(level, outcome) && !outcome.path.empty() && !IsStillAt(outcome.path, outcome.path.size() - 1);
 }
 
 float StillSeconds(const Outcome& outcome) {
-    using game::GhostDamageHandler;
-    constexpr float kStillStep = GhostDamageHandler::kLeastShove;
-    const auto& path = outcome.path;
-    if (path.empty()) return 0;
     std::size_t still = 0;
-    for (std::size_t i = path.size() - 1; i > 0; --i, ++still) {
-        const bool near = (path[i - 1] - path.back()).Length() <= GhostDamageHandler::kRestRadius;
-        if (!near || (path[i] - path[i - 1]).Length() >= kStillStep) break;
-    }
-    return static_cast<float>(still) * engine::kPhysicsStep;
+    while (still < outcome.path.size() && IsStillAt(outcome.path, outcome.path.size() - 1 - still)) ++still;
+    // Still at its first still place, it had lain there since the stillness began.
+    return still == 0 ? 0 : static_cast<float>(still - 1) * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds;
 }
 
 std::string AttemptText(float seconds) {

@@ -108,11 +108,11 @@ struct AttemptLengths {
     std::string longestStillLevel;
 };
 AttemptLengths MeasureAttempts(const std::vector<Report>& reports);
-/// Whether an attempt was lost with the ghost at rest, though it had moved more than
-/// `game::GhostDamageHandler::kRestRadius` from where it was taken in its last `kRestCheckSeconds`.
+/// Whether an attempt was lost with the ghost at rest, though it was seen to move: 0.03 or more from where it was taken
+/// at some physics step of its last 0.3 s.
 bool TakenWhileMoving(const Level& level, const Outcome& outcome);
-/// How long the ghost had lain within `kRestRadius` of where the attempt left it, no step moving it by
-/// `kLeastShove`.
+/// How long the ghost had lain still before the attempt ended: from the start of the 0.3 s of its first place in the
+/// unbroken run of places up to the end at which it was still.
 float StillSeconds(const Outcome& outcome);
 /// An attempt's length as the check tells it: "12.3 s", or "over 300 s" for one that the bench stopped watching.
 std::string AttemptText(float seconds);

@@ -288,7 +288,7 @@ TEST(Attempt, IsLostOnlyOnceTheGhostThatARaftShovedHasLainStill) {
         if (time > takenAt - game::GhostDamageHandler::kRestCheckSeconds)
             movedSince = std::max(movedSince, (place - lastPlace).Length());
     }
-    EXPECT_LE(movedSince, game::GhostDamageHandler::kRestRadius) << "it was taken while it still moved";
+    EXPECT_LT(movedSince, game::GhostDamageHandler::kStillRadius) << "it was taken while it still moved";
     EXPECT_FALSE(level.Sees("Ghost"));
     level.Await("GameOver");
 }

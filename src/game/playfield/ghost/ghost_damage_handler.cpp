@@ -28,23 +28,14 @@ void GhostDamageHandler::OnPhysicsStep() {
         return;
     }
     const engine::Vec2 here = Owner().WorldPosition();
-    const std::uint64_t step = ++_flightSteps;
-    _lastStepLength = step == 1 ? kLeastShove : (here - _places[(step - 1) % kRememberedSteps]).Length();
-    _places[step % kRememberedSteps] = here;
-    // Measured from where the ghost lies now, so that neither the way it came to rest nor a shove too small to leave
-    // the radius counts against it.
-    const std::uint64_t remembered = std::min<std::uint64_t>(step, kRememberedSteps) - 1;
-    _stepsInPlace = 0;
-    while (_stepsInPlace < remembered &&
-           (_places[(step - _stepsInPlace - 1) % kRememberedSteps] - here).Length() <= kRestRadius) {
-        ++_stepsInPlace;
-    }
+    _stillPlaces = IsStillAt(here) ? _stillPlaces + 1 : 0;
+    _places[_flightSteps++ % kStillSteps] = here;
 }
 
 void GhostDamageHandler::OnFrame() {
     if (BounceCountSO::Instance().BounceCount() < 0) {
         HandelGameOver();
-    } else if (IsAtRestAfterShot()) {
+    } else if (!_inputHandler->AllowPull() && IsStillAt(Owner().WorldPosition())) {
         StartRoutine(CheckForVelocity());
     }
 }
@@ -63,16 +54,18 @@ engine::Routine GhostDamageHandler::CheckForVelocity() {
     if (_isDestinationReached || _inputHandler->AllowPull()) co_return;
     // A spent budget holds the ghost, whatever carries it.
     const bool spent = BounceCountSO::Instance().BounceCount() < 0;
-    if (!spent && !(IsAtRestAfterShot() && HasKeptItsPlaceSince(began))) co_return;
+    // Still at each step since the check began, and where the frame's last step left it.
+    const bool still = _stillPlaces >= _flightSteps - began && IsStillAt(Owner().WorldPosition());
+    if (!spent && !still) co_return;
     Owner().SetActive(false);
     OnGhostDied().Raise();
 }
 
-bool GhostDamageHandler::IsAtRestAfterShot() const {
-    if (_inputHandler->AllowPull() || _flightSteps == 0) return false;
-    // A raft or a bar moves the ghost without giving it a speed: a ghost with no speed that moves is being shoved.
-    if (_ghostRigidBody->velocity.IsZero()) return _lastStepLength < kLeastShove;
-    return _stepsInPlace >= kRestSteps;
+bool GhostDamageHandler::IsStillAt(engine::Vec2 place) const {
+    // A flight shorter than the steps has not lain still.
+    return _flightSteps >= kStillSteps && std::ranges::all_of(_places, [place](engine::Vec2 earlier) {
+               return (earlier - place).Length() < kStillRadius;
+           });
 }
 
 }  // namespace game

@@ -11,12 +11,12 @@
 
 namespace game {
 
-/// Ends a lost attempt: when the bounce budget falls below 0, or when the launched ghost stays at rest. A ghost is at
-/// rest when it is stopped, or when it trembles within `kRestRadius` of where it lies over the last `kRestSteps`
-/// physics steps of its flight, as a field that holds it or a solid that it is pressed against may leave it. It is
-/// taken away when it is at rest at the end of the rest check and has kept within `kRestRadius` of where it then lies
-/// for the whole check. A ghost that a raft or a bar shoves has no speed of its own, but it moves: it is not at rest
-/// while a step moves it by `kLeastShove` or more, and stays in play.
+/// Ends a lost attempt: when the bounce budget falls below 0, or when the launched ghost stays still. A ghost is still
+/// at a moment when at each physics step of the `kStillSeconds` before it lay within `kStillRadius` of where it lies
+/// then, as a field that holds it or a solid that it is pressed against may leave it. Whether a speed of its own moves
+/// it or a raft or a bar shoves it makes no difference. It is taken away at the end of a rest check that began while it
+/// was still, if it has been still at every step since, the last step of the frame included. A ghost struck during the
+/// check stays in play, and a later check takes it once it has lain still again.
 class GhostDamageHandler : public engine::Component {
 public:
     /// The animator must have the state "ghostPortalIn".
@@ -28,14 +28,10 @@ public:
 
     /// Seconds of game time that a ghost must lie still before it is taken away.
     static constexpr float kRestCheckSeconds = 1.2f;
-    /// World units.
-    static constexpr float kRestRadius = 0.1f;
-    static constexpr std::size_t kRestSteps = 25;
-    /// World units in a physics step. A ghost shoved more slowly would not leave the rest radius within the rest check,
-    /// as a bar that presses it into a corner may nudge it.
-    static constexpr float kLeastShove = kRestRadius * engine::kPhysicsStep / kRestCheckSeconds;
-    /// Physics steps of the flight that the ghost remembers its places for: the rest check, with room for late frames.
-    static constexpr std::size_t kRememberedSteps = 128;
+    /// World units: a ghost that moves as far as this in `kStillSeconds` is seen to move.
+    static constexpr float kStillRadius = 0.03f;
+    static constexpr std::size_t kStillSteps = 15;
+    static constexpr float kStillSeconds = kStillSteps * engine::kPhysicsStep;
 
 private:
     void OnCreate() override;
@@ -44,9 +40,9 @@ private:
     void IsDestination_GhostDestination() { _isDestinationReached = true; }
     void HandelGameOver();
     engine::Routine CheckForVelocity();
-    bool IsAtRestAfterShot() const;
-    /// Whether the ghost has kept within `kRestRadius` of where it lies now since that physics step of its flight.
-    bool HasKeptItsPlaceSince(std::uint64_t step) const { return _stepsInPlace >= _flightSteps - step; }
+    /// Whether the ghost, lying at `place` after the steps so far, lay within `kStillRadius` of it at each of the
+    /// `kStillSteps` before.
+    bool IsStillAt(engine::Vec2 place) const;
 
     engine::Ref<engine::TrailRenderer> _trailRenderer;
     engine::Ref<engine::Animator> _ghostDisapperAnimation;
@@ -56,11 +52,11 @@ private:
     bool _isDestinationReached = false;
     /// Physics steps since the shot.
     std::uint64_t _flightSteps = 0;
-    /// Where the ghost was at the last `kRememberedSteps` steps, the latest at `_flightSteps % kRememberedSteps`.
-    std::array<engine::Vec2, kRememberedSteps> _places{};
-    /// Of the steps before the last, how many in a row it lay within `kRestRadius` of where it lies now.
-    std::uint64_t _stepsInPlace = 0;
-    float _lastStepLength = 0;
+    /// Where the ghost was as each of the last `kStillSteps` steps began, the latest at `(_flightSteps - 1) %
+    /// kStillSteps`. Where the last step left it is where it is now.
+    std::array<engine::Vec2, kStillSteps> _places{};
+    /// How many of those places in a row, up to the latest, the ghost was still at.
+    std::uint64_t _stillPlaces = 0;
     engine::Subscription _destinationSubscription;
 };
 
