@@ -163,6 +163,55 @@ TEST(LevelCheck, SeesNoGhostTakenWhileItMovesInAFieldUnderABarOrInTheLastStepOfA
     }
 }
 
+TEST(LevelCheck, TellsAGhostTakenWhileItMovedAndHowLongAStillOneLay) {
+    using game::GhostDamageHandler;
+    const auto level = authoring::Level::FromText(1, With(R"("obstacles": [])"));
+    const auto lostAtRest = [](std::vector<engine::Vec2> path) {
+        authoring::Outcome outcome;
+        outcome.over = true;
+        outcome.path = std::move(path);
+        return outcome;
+    };
+    const std::vector<engine::Vec2> still(100, {1, 1});
+    EXPECT_FALSE(authoring::TakenWhileMoving(level, lostAtRest(still)));
+    // Still at each place from the 16th on, and so since 0.3 s before it.
+    EXPECT_FLOAT_EQ(authoring::StillSeconds(lostAtRest(still)),
+                    84 * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds);
+
+    // 4 pixels, far less than the ghost's own size, at the last step or at the first of the last 0.3 s.
+    for (const std::size_t moved : {still.size() - 1, still.size() - 1 - GhostDamageHandler::kStillSteps}) {
+        auto path = still;
+        path[moved] += {0.04f, 0};
+        EXPECT_TRUE(authoring::TakenWhileMoving(level, lostAtRest(path))) << "moved at step " << moved;
+        EXPECT_EQ(authoring::StillSeconds(lostAtRest(path)), 0) << "moved at step " << moved;
+    }
+
+    // The summary tells the longest still wait of all the levels, and where it was.
+    authoring::Report first;
+    first.id = "l_aa";
+    first.attemptSeconds = {3};
+    first.lostAtRest = 1;
+    first.longestStillSeconds = 1.5f;
+    authoring::Report second = first;
+    second.id = "l_ab";
+    second.longestStillSeconds = 1.9f;
+    second.takenWhileMoving = 1;
+    const auto lengths = authoring::MeasureAttempts({first, second});
+    EXPECT_EQ(std::tuple(lengths.lostAtRest, lengths.takenWhileMoving, lengths.longestStillSeconds),
+              std::tuple(2u, 1u, 1.9f));
+    EXPECT_EQ(lengths.longestStillLevel, "l_ab");
+}
+
+TEST(LevelCheck, ReportsTheLongestStillWaitOfALevelsShots) {
+    authoring::Bench bench;
+    const auto report = authoring::Check(bench, authoring::Level::Load(1, support::AssetsFolder() / "levels"));
+    ASSERT_GT(report.lostAtRest, 0u) << "some of the swept shots of level 1 come to rest";
+    EXPECT_EQ(report.takenWhileMoving, 0u);
+    // A ghost lies still for 0.3 s before its rest check begins, and goes 1.2 s later.
+    EXPECT_THAT(report.longestStillSeconds, testing::AllOf(testing::Ge(1.5f), testing::Le(2.f)));
+    EXPECT_THAT(report.faults, IsEmpty());
+}
+
 TEST(LevelSolver, KeepsAWindowAcrossZeroDegreesWholeAndChoosesTheOneAskedFor) {
     const auto level = authoring::Level::FromText(1, R"({"idea": "Test.", "ghost": [-1.5, 0], "goal": [2, 0]})");
     const auto sweep =
