@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <array>
 #include <filesystem>
 #include <map>
@@ -7,9 +9,6 @@
 #include <string>
 
 #include "platform/audio_output.h"
-
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace desktop {
 
@@ -41,7 +40,7 @@ private:
     /// One of the two is set.
     struct Clip {
         Mix_Chunk* decoded = nullptr;
-        _Mix_Music* streamed = nullptr;
+        Mix_Music* streamed = nullptr;
     };
 
     Clip Load(std::string_view clip);

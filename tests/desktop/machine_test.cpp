@@ -155,8 +155,8 @@ TEST(MixerOutput, TheMusicPlaysFromItsFileBesideEveryEffect) {
         const std::size_t heap = HeapInUse();
         const auto music = audio.Play("music", 0.5f, true);
         EXPECT_LT(HeapInUse() - heap, std::size_t{1} << 20) << "decoded whole, it takes over 7 MB";
-        std::vector<MixerOutput::Voice> effects;
-        for (int i = 0; i < 32; ++i) effects.push_back(audio.Play("lock", 1, true));
+        std::vector<MixerOutput::Voice> effects(32);
+        for (auto& effect : effects) effect = audio.Play("lock", 1, true);
         EXPECT_EQ(audio.State(music), State::Playing);
         EXPECT_EQ(audio.State(effects.back()), State::Playing);
 
