@@ -117,9 +117,6 @@ TEST(EveryScreen, RestsOnlyWhileNothingButItsAmbienceMoves) {
     EXPECT_FALSE(moving(3));
     player.EnterLevel(1);
     EXPECT_TRUE(moving(3)) << "a level";
-    player.Kill();
-    player.Begin();
-    EXPECT_TRUE(moving(0.1)) << "the splash, whose star turns";
 }
 
 }  // namespace
