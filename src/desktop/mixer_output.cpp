@@ -16,6 +16,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 768;
 constexpr int kFadeMilliseconds = 70;
+/// About 6 s of the clips' sound. A longer clip plays from its file rather than taking all that memory decoded.
+constexpr std::uintmax_t kLargestDecodedBytes = std::uintmax_t{1} << 20;
 
 /// Discards the standard error meanwhile: ALSA prints a screenful on a machine without a sound card.
 class Hush {
@@ -65,33 +67,56 @@ void MixerOutput::Open() {
 
 void MixerOutput::Close() {
     if (!_open) return;
-    for (const auto& [name, chunk] : _clips) Mix_FreeChunk(chunk);
+    Mix_HaltMusic();
+    for (const auto& [name, clip] : _clips) {
+        if (clip.decoded) Mix_FreeChunk(clip.decoded);
+        if (clip.streamed) Mix_FreeMusic(clip.streamed);
+    }
     _clips.clear();
     _voices = {};
+    _streamVoice.reset();
     Mix_CloseAudio();
     _open = false;
 }
 
-Mix_Chunk* MixerOutput::Load(std::string_view clip) {
-    if (const auto loaded = _clips.find(clip); loaded != _clips.end()) return loaded->second;
-    const std::filesystem::path file = _folder / (std::string(clip) + ".wav");
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) ThrowSdlError("cannot read " + file.string());
-    _clips.emplace(clip, chunk);
-    return chunk;
+MixerOutput::Clip MixerOutput::Load(std::string_view name) {
+    if (const auto loaded = _clips.find(name); loaded != _clips.end()) return loaded->second;
+    const std::filesystem::path file = _folder / (std::string(name) + ".wav");
+    std::error_code unknown;
+    Clip clip;
+    if (std::filesystem::file_size(file, unknown) > kLargestDecodedBytes && !unknown) {
+        clip.streamed = Mix_LoadMUS(file.c_str());
+    } else {
+        clip.decoded = Mix_LoadWAV(file.c_str());
+    }
+    if (!clip.decoded && !clip.streamed) ThrowSdlError("cannot read " + file.string());
+    _clips.emplace(name, clip);
+    return clip;
 }
 
-MixerOutput::Voice MixerOutput::Play(std::string_view clip, float volume, bool loop) {
+MixerOutput::Voice MixerOutput::Play(std::string_view name, float volume, bool loop) {
     const Voice voice = _nextVoice++;
-    const int channel = _open ? Mix_GroupAvailable(-1) : -1;
+    if (!_open) return voice;
+    const Clip clip = Load(name);
+    if (clip.streamed) {
+        Mix_VolumeMusic(ToMixerVolume(volume));
+        if (Mix_PlayMusic(clip.streamed, loop ? -1 : 1) == 0) _streamVoice = voice;
+        return voice;
+    }
+    const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return voice;
     Mix_Volume(channel, ToMixerVolume(volume));
-    Mix_PlayChannel(channel, Load(clip), loop ? -1 : 0);
+    Mix_PlayChannel(channel, clip.decoded, loop ? -1 : 0);
     _voices.at(static_cast<std::size_t>(channel)) = voice;
     return voice;
 }
 
 void MixerOutput::Stop(Voice voice) {
+    if (IsStreaming(voice)) {
+        if (Mix_PausedMusic() || Mix_FadeOutMusic(kFadeMilliseconds) == 0) Mix_HaltMusic();
+        _streamVoice.reset();
+        return;
+    }
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     // The mixer fades neither a paused channel nor a silent one.
@@ -100,17 +125,27 @@ void MixerOutput::Stop(Voice voice) {
 }
 
 void MixerOutput::SetPaused(Voice voice, bool paused) {
+    if (IsStreaming(voice)) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     if (const auto channel = ChannelOf(voice)) (paused ? Mix_Pause : Mix_Resume)(*channel);
 }
 
 void MixerOutput::SetVolume(Voice voice, float volume) {
+    if (IsStreaming(voice)) {
+        Mix_VolumeMusic(ToMixerVolume(volume));
+        return;
+    }
     if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
 }
 
 MixerOutput::VoiceState MixerOutput::State(Voice voice) const {
+    if (IsStreaming(voice)) return Mix_PausedMusic() ? VoiceState::Paused : VoiceState::Playing;
     const auto channel = ChannelOf(voice);
     if (!channel) return VoiceState::Ended;
     return Mix_Paused(*channel) ? VoiceState::Paused : VoiceState::Playing;
+}
+
+bool MixerOutput::IsStreaming(Voice voice) const {
+    return _streamVoice == voice && Mix_PlayingMusic();
 }
 
 std::optional<int> MixerOutput::ChannelOf(Voice voice) const {

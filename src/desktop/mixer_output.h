@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <array>
 #include <filesystem>
 #include <map>
@@ -8,11 +10,10 @@
 
 #include "platform/audio_output.h"
 
-struct Mix_Chunk;
-
 namespace desktop {
 
-/// Plays `NAME.wav` of a folder through SDL_mixer. Without a sound device every voice ends at once.
+/// Plays `NAME.wav` of a folder through SDL_mixer. A long clip, such as music, plays from its file as it goes, one such
+/// at a time: a second takes the place of the first. Without a sound device every voice ends at once.
 class MixerOutput final : public platform::AudioOutput {
 public:
     explicit MixerOutput(std::filesystem::path soundsFolder);
@@ -36,14 +37,23 @@ public:
 private:
     static constexpr int kChannels = 32;
 
-    Mix_Chunk* Load(std::string_view clip);
+    /// One of the two is set.
+    struct Clip {
+        Mix_Chunk* decoded = nullptr;
+        Mix_Music* streamed = nullptr;
+    };
+
+    Clip Load(std::string_view clip);
     /// None once the voice has ended.
     std::optional<int> ChannelOf(Voice voice) const;
+    bool IsStreaming(Voice voice) const;
 
     std::filesystem::path _folder;
-    std::map<std::string, Mix_Chunk*, std::less<>> _clips;
+    std::map<std::string, Clip, std::less<>> _clips;
     /// The last voice of each channel.
     std::array<std::optional<Voice>, kChannels> _voices;
+    /// The voice of the clip that plays from its file.
+    std::optional<Voice> _streamVoice;
     Voice _nextVoice = 0;
     bool _open = false;
 };

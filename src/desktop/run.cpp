@@ -233,7 +233,7 @@ void Loop(Desktop& desktop, engine::App& app) {
         }
         desktop.window.BeginFrame();
         app.Draw();
-        desktop.window.Present();
+        desktop.window.Present(!app.IsMoving());
     }
 }
 

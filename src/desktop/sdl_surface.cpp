@@ -67,7 +67,8 @@ void SdlSurface::BeginFrame(const SDL_Rect& viewport) {
     const Vec2 density{static_cast<float>(viewport.w) / kScreenSize.x, static_cast<float>(viewport.h) / kScreenSize.y};
     if (density != _density) _cache.Clear();
     _density = density;
-    _cache.BeginFrame(std::max(kLeastCacheBytes, kCachedScreens * sizeof(Uint32) * viewport.w * viewport.h));
+    _cache.BeginFrame(std::max(kLeastCacheBytes, kCachedScreens * sizeof(Uint32) * viewport.w * viewport.h),
+                      TextureCache::Clock::now());
 
     SDL_RenderSetViewport(_renderer, &viewport);
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -12,8 +12,17 @@ constexpr Pixel kColorMask = 0x00FFFFFF;
 /// Rounding in the rasteriser leaves a covered pixel a little short of full alpha.
 constexpr Pixel kLeastOpaque = 0xFB000000;
 
-std::size_t Bytes(const Raster& raster) {
-    return sizeof(Raster) + sizeof(Pixel) * static_cast<std::size_t>(raster.width) * raster.height;
+/// The texture holds the margins too.
+std::size_t BytesOf(const Raster& raster) {
+    if (!raster.texture) return sizeof(Raster);
+    return sizeof(Raster) + sizeof(Pixel) * static_cast<std::size_t>(raster.width + 2 * Raster::kMargin) *
+                                static_cast<std::size_t>(raster.height + 2 * Raster::kMargin);
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool IsOpaque(const Pixel* first, const Raster& raster, std::ptrdiff_t stride) {
@@ -49,9 +58,10 @@ Raster Upload(SDL_Renderer& renderer, const SDL_Surface& source) {
     raster.opaque = IsOpaque(first, raster, stride);
     BleedColors(pixels.data(), std::ssize(pixels), stride);
 
-    // A static texture would be run-length encoded by the software renderer, and decoded whenever its tint changes.
-    raster.texture =
-        Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, stride, rows), "cannot make a texture");
+    // The software renderer would run-length encode a static texture, and decode it whenever its tint changes. Any
+    // other keeps a copy of a streaming texture's pixels beside its own, which nothing here reads back.
+    const int access = IsSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    raster.texture = Own(SDL_CreateTexture(&renderer, kFormat, access, stride, rows), "cannot make a texture");
     SDL_UpdateTexture(raster.texture.get(), nullptr, pixels.data(), pitch);
     SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
     return raster;
@@ -59,13 +69,17 @@ Raster Upload(SDL_Renderer& renderer, const SDL_Surface& source) {
 
 }  // namespace
 
-void TextureCache::BeginFrame(std::size_t budget) {
-    while (_bytes > budget && _entries.back().lastFrame != _frame) {
-        _bytes -= Bytes(_entries.back().raster);
+void TextureCache::BeginFrame(std::size_t budget, Clock::time_point now) {
+    const auto isSpare = [&](const Entry& entry) {
+        return entry.lastFrame != _frame && (_bytes > budget || entry.lastDrawn + kUnusedFor < now);
+    };
+    while (!_entries.empty() && isSpare(_entries.back())) {
+        _bytes -= BytesOf(_entries.back().raster);
         _index.erase(_entries.back().key);
         _entries.pop_back();
     }
     ++_frame;
+    _now = now;
 }
 
 void TextureCache::Clear() {
@@ -82,15 +96,16 @@ Raster* TextureCache::Find(const Key& key) {
         std::swap(entry.raster.places, entry.raster.previousPlaces);
         entry.raster.places.clear();
         entry.lastFrame = _frame;
+        entry.lastDrawn = _now;
         _entries.splice(_entries.begin(), _entries, found->second);
     }
     return &entry.raster;
 }
 
 Raster& TextureCache::Add(SDL_Renderer& renderer, const Key& key, SDL_Surface* pixels) {
-    _entries.push_front({key, pixels ? Upload(renderer, *pixels) : Raster{}, _frame});
+    _entries.push_front({key, pixels ? Upload(renderer, *pixels) : Raster{}, _frame, _now});
     _index.emplace(key, _entries.begin());
-    _bytes += Bytes(_entries.front().raster);
+    _bytes += BytesOf(_entries.front().raster);
     ++_addedCount;
     return _entries.front().raster;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -28,9 +29,15 @@ struct Raster {
     std::vector<platform::Vec2> previousPlaces;
 };
 
-/// Keeps rasters up to a budget of bytes, dropping the least recently used, but never one of the current frame.
+/// Keeps rasters up to a budget of bytes, dropping the least recently used, and those that no frame has drawn for a
+/// while, but never one of the current frame.
 class TextureCache {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    /// How long a raster that no frame draws is kept, so that a passing text such as a countdown's doesn't stay.
+    static constexpr std::chrono::seconds kUnusedFor{10};
+
     struct Key {
         /// A picture's key, or the weight of a text.
         std::size_t id = 0;
@@ -42,8 +49,9 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// Trims what the last frame left to `budget` bytes.
-    void BeginFrame(std::size_t budget);
+    /// Trims what the last frame left to `budget` bytes, and drops what has not been drawn since `kUnusedFor` before
+    /// `now`.
+    void BeginFrame(std::size_t budget, Clock::time_point now);
     void Clear();
 
     /// Null if it is not kept.
@@ -52,18 +60,22 @@ public:
     Raster& Add(SDL_Renderer& renderer, const Key& key, SDL_Surface* pixels);
 
     std::size_t AddedCount() const { return _addedCount; }
+    /// What the kept rasters take, in the renderer's textures and here.
+    std::size_t Bytes() const { return _bytes; }
 
 private:
     struct Entry {
         Key key;
         Raster raster;
         std::uint64_t lastFrame = 0;
+        Clock::time_point lastDrawn;
     };
 
     /// The most recently used comes first.
     std::list<Entry> _entries;
     std::map<Key, std::list<Entry>::iterator> _index;
     std::uint64_t _frame = 0;
+    Clock::time_point _now;
     std::size_t _bytes = 0;
     std::size_t _addedCount = 0;
 };

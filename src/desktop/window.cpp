@@ -19,6 +19,8 @@ constexpr int kUsualDisplayHeight = 1080;
 constexpr int kRoomForTitleBar = 64;
 constexpr int kIconSize = 128;
 constexpr int kCappedFramesPerSecond = 60;
+/// Enough for slow ambient motion to glide, at a third of the cost.
+constexpr std::chrono::milliseconds kAmbientFrame{50};
 
 Owned<SDL_Window> OpenHiddenWindow() {
     SDL_Rect size{0, 0, kUsualSize.x, kUsualSize.y};
@@ -76,12 +78,16 @@ void Window::BeginFrame() {
     _surface.BeginFrame(Letterbox(pixels.x, pixels.y));
 }
 
-void Window::Present() {
+void Window::Present(bool ambient) {
+    using std::chrono::steady_clock;
     // SDL measures fingers against the viewport, and they are wanted against the whole window.
     SDL_RenderSetViewport(_renderer.get(), nullptr);
     SDL_RenderPresent(_renderer.get());
-    _nextFrame = std::max(_nextFrame + ShortestFrame(), std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(_nextFrame);
+    _nextFrame = std::max(_nextFrame + (ambient ? kAmbientFrame : ShortestFrame()), steady_clock::now());
+    if (!ambient) return std::this_thread::sleep_until(_nextFrame);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_nextFrame - steady_clock::now());
+    // What the player does is answered at once.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) _nextFrame = steady_clock::now();
 }
 
 std::chrono::nanoseconds Window::ShortestFrame() const {

@@ -20,8 +20,9 @@ public:
     bool IsMinimised() const;
 
     void BeginFrame();
-    /// Shows the frame, and returns when it is time for the next.
-    void Present();
+    /// Shows the frame, and returns when it is time for the next: at the display's rate, or at a lower one where the
+    /// frame's only motion is `ambient`, unless an event comes first.
+    void Present(bool ambient);
     /// For when the graphics device has lost its textures.
     void DropTextures() { _surface.SetRenderer(*_renderer); }
 

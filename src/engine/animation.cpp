@@ -74,6 +74,7 @@ void Animator::OnLateFrame() {
     const bool hadEnded = !state.loops && _normalizedTime >= 1;
     _normalizedTime += (_clock == Clock::Game ? time.Delta() : time.UnscaledDelta()) / state.seconds;
     if (!hadEnded) Pose();
+    if (!state.loops && !hadEnded) App::Current().NoteMotion();
     if (_normalizedTime >= 1 && !state.next.empty()) Play(state.next);
 }
 

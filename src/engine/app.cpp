@@ -67,6 +67,7 @@ void App::Frame(double realSeconds) {
     time._realTime += realSeconds;
     time._unscaledDelta = std::min(static_cast<float>(realSeconds), Time::kLongestFrame);
     time._delta = 0;
+    _moving = input.IsActive();
 
     scenes.Update();
     stage.RunFirstFrames();
@@ -82,11 +83,14 @@ void App::Frame(double realSeconds) {
         if (!component._routines.IsEmpty()) component._routines.ResumeThoseDue();
     });
     _routines.ResumeThoseDue();
-    Get<Tweens>().Update(time._unscaledDelta);
+    auto& tweens = Get<Tweens>();
+    if (!tweens._running.empty()) NoteMotion();
+    tweens.Update(time._unscaledDelta);
 
     // Whatever was switched on in this frame is set up before it is first drawn.
     stage.RunFirstFrames();
     physics->Interpolate(static_cast<float>(_unstepped / kPhysicsStep));
+    if (physics->HasMovers() || input.IsActive()) NoteMotion();
     Broadcast(&Component::OnLateFrame);
     stage.EndFrame();
 }

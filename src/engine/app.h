@@ -38,6 +38,11 @@ public:
     void Frame(double realSeconds);
     /// Draws the present state on the platform's surface.
     void Draw();
+    /// Whether the last frame moved anything but what loops for ever, or the player was at the controls. When not,
+    /// all that changes on the screen is slow and ambient, and the platform may draw it at a lower rate.
+    bool IsMoving() const { return _moving; }
+    /// Tells that something moves in this frame that doesn't loop for ever: a glide, a scroll, a state that ends.
+    void NoteMotion() { _moving = true; }
 
     /// The platform took the app away from the player, or gave it back.
     void SetSuspended(bool suspended);
@@ -110,6 +115,7 @@ private:
     std::vector<std::shared_ptr<void>> _instances;
     /// Game time that no physics step has covered yet.
     double _unstepped = 0;
+    bool _moving = false;
     bool _suspended = false;
     bool _paused = false;
     bool _quitRequested = false;

@@ -73,6 +73,8 @@ public:
     /// Touches and the back key do nothing until the result is dropped. System screens still work.
     Subscription Block();
     bool IsBlocked() const { return _blocks > 0; }
+    /// Whether the platform has reported anything that is still to be read, or a pointer is down.
+    bool IsActive() const { return !_queue.empty() || !_touches.empty() || !_presses.empty(); }
 
     /// The object that a touch at this point would press, or null for the playfield.
     Object* HitTest(Vec2 screenPoint) const;

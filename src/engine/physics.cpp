@@ -371,6 +371,10 @@ void Physics::Interpolate(float fraction) {
     for (const World::Flier& flier : _world->fliers) smooth(*flier.collider);
 }
 
+bool Physics::HasMovers() const {
+    return !_world->movingSolids.empty() || !_world->fliers.empty();
+}
+
 std::vector<Object*> Physics::OverlapCircle(Vec2 center, float radius) {
     Sync();
     b2CircleShape probe;

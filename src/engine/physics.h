@@ -106,6 +106,8 @@ public:
 
     /// The objects whose colliders, solid or trigger, overlap a circle of the world.
     std::vector<Object*> OverlapCircle(Vec2 center, float radius);
+    /// Whether the world has a body that flies or a solid that moves.
+    bool HasMovers() const;
 
 private:
     friend class App;

@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -134,6 +136,46 @@ TEST(MixerOutput, AnEndedVoiceHasNoHoldOnTheNextOneOfItsChannel) {
         audio.Open();
         EXPECT_EQ(audio.State(second), State::Ended);
         EXPECT_EQ(audio.State(audio.Play("lock", 1, true)), State::Playing);
+    }
+    SDL_Quit();
+}
+
+/// What the heap holds, in bytes, the blocks it maps on their own included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST(MixerOutput, TheMusicPlaysFromItsFileBesideEveryEffect) {
+    using State = MixerOutput::VoiceState;
+    const Setting driver("SDL_AUDIODRIVER", "dummy");
+    {
+        MixerOutput audio(support::AssetsFolder() / "sounds");
+        SDL_Delay(2);
+        const std::size_t heap = HeapInUse();
+        const auto music = audio.Play("music", 0.5f, true);
+        EXPECT_LT(HeapInUse() - heap, std::size_t{1} << 20) << "decoded whole, it takes over 7 MB";
+        std::vector<MixerOutput::Voice> effects(32);
+        for (auto& effect : effects) effect = audio.Play("lock", 1, true);
+        EXPECT_EQ(audio.State(music), State::Playing);
+        EXPECT_EQ(audio.State(effects.back()), State::Playing);
+
+        audio.SetVolume(music, 0.25f);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+        audio.SetPaused(music, true);
+        EXPECT_EQ(audio.State(music), State::Paused);
+        EXPECT_EQ(audio.State(effects.front()), State::Playing);
+        audio.SetPaused(music, false);
+        audio.Stop(effects.front());
+        EXPECT_EQ(audio.State(music), State::Playing);
+
+        audio.Stop(music);
+        EXPECT_EQ(audio.State(music), State::Ended);
+        EXPECT_EQ(audio.State(effects.back()), State::Playing);
+        const auto again = audio.Play("music", 0.5f, false);
+        EXPECT_EQ(audio.State(again), State::Playing);
+        audio.Close();
+        EXPECT_EQ(audio.State(again), State::Ended);
     }
     SDL_Quit();
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "desktop/offscreen.h"
+#include "desktop/texture_cache.h"
 #include "engine/drawing.h"
 #include "support/rig.h"
 
@@ -115,6 +116,62 @@ TEST_F(Surface, TheCacheDropsWhatIsOldButNeverWhatAFrameUses) {
     const int dropped = draw(kMoreThanFit);
     EXPECT_GT(dropped, 0);
     EXPECT_LT(dropped, kMoreThanFit / 2);
+}
+
+/// A cache on a software renderer, and a clock that frames set.
+struct Cache : testing::Test {
+    static constexpr std::size_t kAmple = std::size_t{24} << 20;
+
+    /// Draws the texts in a frame at that time since the first, and tells how many of them had to be rasterised.
+    int Frame(double seconds, std::initializer_list<std::string> texts) {
+        const auto since =
+            std::chrono::duration_cast<TextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
+        cache.BeginFrame(kAmple, TextureCache::Clock::time_point{} + since);
+        int added = 0;
+        for (const std::string& text : texts) {
+            const TextureCache::Key key{0, 0, 40, text};
+            if (cache.Find(key)) continue;
+            cache.Add(*renderer, key, art.get());
+            ++added;
+        }
+        return added;
+    }
+
+    Owned<SDL_Surface> target = Own(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 0, SDL_PIXELFORMAT_XRGB8888), "target");
+    Owned<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.get()), "renderer");
+    Owned<SDL_Surface> art = Own(SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 0, SDL_PIXELFORMAT_ARGB8888), "art");
+    TextureCache cache;
+};
+
+TEST_F(Cache, CountsEveryPixelOfTheTexturesItHolds) {
+    Frame(0, {"12"});
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(cache.Find({0, 0, 40, "12"})->texture.get(), nullptr, nullptr, &width, &height);
+    EXPECT_GE(cache.Bytes(), std::size_t{4} * width * height);
+}
+
+TEST_F(Cache, DropsWhatNoFrameHasDrawnForTenSeconds) {
+    EXPECT_EQ(Frame(0, {"kept", "passing"}), 2);
+    EXPECT_EQ(Frame(6, {"kept"}), 0);
+    EXPECT_EQ(Frame(9.9, {"kept", "passing"}), 0);
+    EXPECT_EQ(Frame(19.5, {"kept"}), 0);
+    EXPECT_EQ(Frame(20, {"kept", "passing"}), 1);
+    // Not even after a long wait does a frame lose what it draws.
+    EXPECT_EQ(Frame(100, {"kept", "passing"}), 0);
+}
+
+TEST_F(Cache, ACountdownKeepsOnlyItsLastFewTexts) {
+    Frame(0, {"Lives"});
+    const std::size_t text = cache.Bytes();
+    std::size_t largest = 0;
+    for (int frame = 0; frame <= 120 * 20; ++frame) {
+        const int left = 24 * 60 - frame / 20;
+        Frame(frame / 20.0, {"Lives", fmt::format("{:02}:{:02}", left / 60, left % 60)});
+        largest = std::max(largest, cache.Bytes());
+    }
+    // The label, and a text for each second of the last `kUnusedFor`.
+    EXPECT_LE(largest, static_cast<std::size_t>(TextureCache::kUnusedFor.count() + 2) * text);
 }
 
 TEST(Offscreen, EachThreadMayHaveItsOwn) {

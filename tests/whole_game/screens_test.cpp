@@ -4,6 +4,7 @@
 
 #include "desktop/offscreen.h"
 #include "engine/text.h"
+#include "game/core/constants.h"
 #include "screens/tour.h"
 
 namespace {
@@ -97,6 +98,25 @@ TEST(EveryScreen, HasControlsLargeEnoughAndTextThatCanBeRead) {
         const std::size_t rasterised = player.Draw(kWidth).RasterisationCount();
         EXPECT_EQ(player.Draw(kWidth).RasterisationCount(), rasterised);
     });
+}
+
+/// Where only what loops for ever moves, the window may draw at a lower rate; a press, a glide or a level may not.
+TEST(EveryScreen, RestsOnlyWhileNothingButItsAmbienceMoves) {
+    Player player;
+    const auto moving = [&](double seconds) { return player.Wait(seconds).App().IsMoving(); };
+    EXPECT_FALSE(moving(1)) << "the main menu, once its buttons have popped in";
+    player.Press(engine::kScreenSize / 2);
+    EXPECT_TRUE(moving(0.1)) << "while the player holds a press";
+    player.Release();
+    EXPECT_FALSE(moving(0.1));
+    player.Tap("Play");
+    player.AwaitScene(game::Constants::SceneNames::LEVEL_SELECTION_SCENE_NAME);
+    EXPECT_FALSE(moving(1)) << "level selection";
+    player.App().input.Wheel(engine::kScreenSize / 2, -4);
+    EXPECT_TRUE(moving(0.05)) << "while the list glides";
+    EXPECT_FALSE(moving(3));
+    player.EnterLevel(1);
+    EXPECT_TRUE(moving(3)) << "a level";
 }
 
 }  // namespace

@@ -40,11 +40,15 @@ engine::Routine SplashScreen::UpdateLoadingProgressBar() {
 
 void SplashScreen::MoveBar(float target, float perSecond) {
     engine::Slider& bar = *_loadingProgressBar;
-    bar.SetValue(engine::MoveTowards(bar.Value(), target, perSecond * engine::DeltaTime()));
+    const float value = engine::MoveTowards(bar.Value(), target, perSecond * engine::DeltaTime());
+    if (value != bar.Value()) engine::App::Current().NoteMotion();
+    bar.SetValue(value);
 }
 
 void RotateObject::OnFrame() {
     Owner().rotation -= _rotationSpeed * engine::DeltaTime();
+    // It turns too quickly to be drawn at the rate of ambient motion.
+    if (_rotationSpeed != 0) engine::App::Current().NoteMotion();
 }
 
 }  // namespace game
