@@ -35,8 +35,7 @@ std::string Timestamp(platform::Clock::Moment moment) {
 }
 
 void AppendLine(const fs::path& file, const std::string& line, const DiskWriter::Step& step) {
-    // Read too, for the end of the last line.
-    constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
     step(DiskStep::kOpen, file);
     std::optional<File> journal(std::in_place, file, kFlags);
     std::uintmax_t size = journal->Size();
@@ -48,7 +47,8 @@ void AppendLine(const fs::path& file, const std::string& line, const DiskWriter:
         size = 0;
     }
     // A line torn by a power cut is ended first, so that this one is a line of its own.
-    const std::string text = (journal->EndsALine(size) ? "" : "\n") + line + '\n';
+    const bool whole = size == 0 || File(file, O_RDONLY | O_NONBLOCK).EndsALine(size);
+    const std::string text = (whole ? "" : "\n") + line + '\n';
     step(DiskStep::kWrite, file);
     try {
         journal->Write(text);

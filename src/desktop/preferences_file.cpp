@@ -209,16 +209,16 @@ void PreferencesFile::EndFrame() {
     const DiskWriter::Ended ended = _writer.TakeEnded(this);
     const bool lastEnded = _ended < _saved && ended.upTo >= _saved;
     _ended = ended.upTo;
-    bool latestFailed = false;
     for (const auto& [ticket, failure] : ended.failures) {
-        latestFailed = latestFailed || ticket >= _inPlace;
+        _lastFailure = ticket;
         _lastSaveFailed = true;
         // Whatever the file holds now, the next flush saves the whole state again.
         _handed.reset();
         _log.Write(platform::LogType::Error,
                    fmt::format("{}; the last good save stays, and the changes wait for the next", failure));
     }
-    if (lastEnded) _lastSaveFailed = latestFailed;
+    // Either ticket of the last save may have failed, in this frame or before.
+    if (lastEnded) _lastSaveFailed = _lastFailure >= _inPlace;
     // One that waited for a save which a newer one took the place of ends with the newer. A save is two tickets: the
     // state in place, and the folder synced.
     std::vector<std::pair<bool, std::function<void(bool)>>> done;

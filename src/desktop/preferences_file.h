@@ -99,6 +99,8 @@ private:
     DiskWriter::Ticket _inPlace = 0;
     DiskWriter::Ticket _saved = 0;
     DiskWriter::Ticket _ended = 0;
+    /// Of the last job that failed.
+    DiskWriter::Ticket _lastFailure = 0;
     /// When the oldest state that is not yet in place was handed over.
     std::chrono::steady_clock::time_point _handedAt;
     bool _lastSaveFailed = false;

@@ -263,6 +263,19 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_TRUE(store.IsOnDisk() && !store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
+
+    // The state fails to take its place, and the sync of the folder after it ends later.
+    disk.Break(DiskStep::kRename, file.filename(), TestDisk::Fault::kFail);
+    disk.Break(DiskStep::kOpen, fs::absolute(folder.path).filename(), TestDisk::Fault::kStall);
+    store.SetInt("coins", 2);
+    store.Flush();
+    store.EndFrame();
+    ASSERT_TRUE(disk.AwaitStall());
+    store.EndFrame();
+    disk.Heal();
+    writer.WaitFor(writer.Last(), Soon());
+    store.EndFrame();
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "desktop/disk_writer.h"
 
@@ -27,15 +29,12 @@ public:
     /// Each step of that kind on a file of that name stalls until `Heal`, or fails.
     void Break(DiskStep step, std::string name, Fault fault) {
         const std::scoped_lock lock(_mutex);
-        _step = step;
-        _name = std::move(name);
-        _fault = fault;
-        _broken = true;
+        _breaks.push_back({step, std::move(name), fault});
     }
     /// The stalled steps go on, and none stalls or fails from now on.
     void Heal() {
         const std::scoped_lock lock(_mutex);
-        _broken = false;
+        _breaks.clear();
         _changed.notify_all();
     }
     /// Returns once a step is stalled, or false after 10 s.
@@ -47,11 +46,15 @@ public:
     void Before(DiskStep step, const std::filesystem::path& path) override {
         if (onStep) onStep(step, path);
         std::unique_lock lock(_mutex);
-        if (!_broken || step != _step || path.filename() != _name) return;
-        if (_fault == Fault::kFail) throw std::system_error(ENOSPC, std::generic_category(), "cannot write " + _name);
+        const auto broken = std::ranges::find_if(
+            _breaks, [&](const Breakage& each) { return each.step == step && each.name == path.filename(); });
+        if (broken == _breaks.end()) return;
+        if (broken->fault == Fault::kFail) {
+            throw std::system_error(ENOSPC, std::generic_category(), "cannot write " + broken->name);
+        }
         ++_stalled;
         _changed.notify_all();
-        _changed.wait(lock, [this] { return !_broken; });
+        _changed.wait(lock, [this] { return _breaks.empty(); });
         --_stalled;
     }
 
@@ -60,10 +63,12 @@ public:
 private:
     std::mutex _mutex;
     std::condition_variable _changed;
-    bool _broken = false;
-    DiskStep _step{};
-    std::string _name;
-    Fault _fault{};
+    struct Breakage {
+        DiskStep step;
+        std::string name;
+        Fault fault;
+    };
+    std::vector<Breakage> _breaks;
     int _stalled = 0;
 };
 
