@@ -136,11 +136,12 @@ DiskWriter::Ended DiskWriter::TakeEnded(const void* owner) {
     return ended;
 }
 
-void DiskWriter::Close() {
+bool DiskWriter::Close() {
     const std::scoped_lock lock(_shared->mutex);
     _shared->closed = true;
     _shared->queue.clear();
     _shared->changed.notify_all();
+    return _shared->busy;
 }
 
 }  // namespace desktop

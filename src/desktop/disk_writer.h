@@ -60,8 +60,9 @@ public:
     bool WaitFor(Ticket ticket, std::chrono::steady_clock::time_point deadline);
     Ended TakeEnded(const void* owner);
     /// For the end: from now on no job begins, the one under way takes no further step, and none counts as ended, so
-    /// that what the tickets tell is what the disk keeps.
-    void Close();
+    /// that what the tickets tell is what the disk keeps. True when a job is under way: the step it is in may yet
+    /// change the disk, until the process ends.
+    bool Close();
 
 private:
     struct Shared;

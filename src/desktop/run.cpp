@@ -163,10 +163,11 @@ struct Desktop {
 
     /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
     /// `deadline`; then closes the writer, so that the log, which hears in one line of what the disk did not finish,
-    /// and the result tell what the disk keeps. False when anything is not saved.
+    /// and the result tell what the disk keeps. False when anything is not saved. Ends the process itself while the
+    /// disk holds up a step.
     bool SaveForTheEnd(Clock::time_point deadline) {
         WaitForTheDisk(deadline);
-        writer.Close();
+        const bool stepUnderWay = writer.Close();
         std::vector<std::string> unfinished;
         bool saved = true;
         for (PreferencesFile* store : Stores()) {
@@ -187,6 +188,8 @@ struct Desktop {
                                   "{} s",
                                   lines, kLongestQuitWait.count()));
         }
+        // The step that the disk holds up would land if the process lived on: it ends now, and the step with it.
+        if (stepUnderWay) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
         return saved;
     }
 
