@@ -145,11 +145,11 @@ struct Desktop {
         const auto now = Clock::now();
         unsigned notOnDisk = 0;
         unsigned failing = 0;
-        for (const auto& [store, data] : {std::pair{&preferences, engine::kProgress},
+        for (const auto& [store, kind] : {std::pair{&preferences, engine::kProgress},
                                           {&permissions, engine::kNotificationAnswer},
                                           {&profile, engine::kSignIn}}) {
-            if (!store->IsOnDisk()) notOnDisk |= data;
-            if (store->IsFailing(now)) failing |= data;
+            if (!store->IsOnDisk()) notOnDisk |= kind;
+            if (store->IsFailing(now)) failing |= kind;
         }
         app.SetSaves(notOnDisk, failing);
     }

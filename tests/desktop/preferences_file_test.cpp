@@ -173,7 +173,7 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     std::vector<bool> outcomes;
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     {
-        const FullDisk disk(5);
+        const FullDisk full(5);
         EXPECT_FALSE(Saved(store));
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(false));

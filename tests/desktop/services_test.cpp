@@ -98,7 +98,7 @@ TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
     backend.LogEvent("opened", {});
     Written(backend);
     {
-        const FullDisk disk(std::filesystem::file_size(folder / "analytics.jsonl") + 9);
+        const FullDisk full(std::filesystem::file_size(folder / "analytics.jsonl") + 9);
         backend.LogEvent("lost", {});
         backend.LogEvent("lost", {});
         Written(backend);
@@ -337,7 +337,7 @@ TEST_F(Games, CallsFailSignedOutOfflineAndOnAFullDisk) {
     EXPECT_FALSE(Unlock("no such achievement"));
     bool saved = true;
     {
-        const FullDisk disk(0);
+        const FullDisk full(0);
         saved = Unlock("ml_level_000000005");
     }
     EXPECT_FALSE(saved);
