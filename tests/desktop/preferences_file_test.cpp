@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -37,10 +38,30 @@ bool Saved(PreferencesFile& store) {
 struct Preferences : testing::Test {
     ~Preferences() override { disk.Heal(); }
 
+    /// Made on first use: a test that forks must not have started it, as a process that forks may run no other
+    /// thread.
+    DiskWriter& Writer() {
+        if (!writer) writer.emplace(disk);
+        return *writer;
+    }
+
     /// Opens the file once the saves handed over so far have ended.
     PreferencesFile Open() {
-        writer.WaitFor(writer.Last(), Soon());
-        return {file, writer, log};
+        Writer().WaitFor(Writer().Last(), Soon());
+        return {file, Writer(), log};
+    }
+
+    /// Runs `read` on the store as opened now, with a writer of its own that has ended when this returns: for a test
+    /// that forks.
+    template <class Read>
+    auto ReadAlone(Read read) {
+        DiskWriter alone(disk);
+        std::optional<PreferencesFile> store;
+        store.emplace(file, alone, log);
+        auto result = read(*store);
+        store.reset();
+        alone.WaitFor(alone.Last(), Soon());
+        return result;
     }
 
     void SaveCoins(int coins) {
@@ -55,7 +76,7 @@ struct Preferences : testing::Test {
     fs::path fresh = WithSuffix(file, ".new");
     support::FakeLog log;
     TestDisk disk;
-    DiskWriter writer{disk};
+    std::optional<DiskWriter> writer;
 };
 
 TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
@@ -206,7 +227,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
     store.Flush();
     store.EndFrame();
     EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
-    EXPECT_EQ(PreferencesFile(file, writer, log).GetInt("coins", 0), 1);
+    EXPECT_EQ(PreferencesFile(file, Writer(), log).GetInt("coins", 0), 1);
 
     disk.Heal();
     EXPECT_TRUE(Saved(store));
@@ -228,7 +249,7 @@ TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
     for (const auto& [step, name, inPlace] : stalls) {
         SaveCoins(1);
         SaveCoins(2);
-        writer.WaitFor(writer.Last(), Soon());
+        Writer().WaitFor(Writer().Last(), Soon());
         {
             DiskWriter quitting(disk);
             PreferencesFile store(file, quitting, log);
@@ -273,7 +294,7 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     ASSERT_TRUE(disk.AwaitStall());
     store.EndFrame();
     disk.Heal();
-    writer.WaitFor(writer.Last(), Soon());
+    Writer().WaitFor(Writer().Last(), Soon());
     store.EndFrame();
     EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
 }
@@ -358,10 +379,11 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
         ASSERT_TRUE(began);
         killedMidWrite += fs::exists(fresh);
 
-        const PreferencesFile found = Open();
-        const int generation = found.GetInt("generation", 0);
+        const auto [generation, ballast] = ReadAlone([](const PreferencesFile& found) {
+            return std::pair{found.GetInt("generation", 0), found.GetString("ballast", "")};
+        });
         ASSERT_THAT(generation, testing::AnyOf(flushed, flushed + 1)) << "run " << run;
-        ASSERT_TRUE(found.GetString("ballast", "") == Ballast(generation)) << "run " << run;
+        ASSERT_TRUE(ballast == Ballast(generation)) << "run " << run;
         ASSERT_TRUE(log.entries.empty()) << log.entries.front().message;
     }
     std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place\n";
@@ -490,7 +512,6 @@ int NewestWholeGeneration(const fs::path& folder) {
 
 TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeState) {
     const auto save = [this](int generation) {
-        writer.WaitFor(writer.Last(), Soon());
         DiskWriter saving(disk);
         PreferencesFile store(file, saving, log);
         store.SetInt("generation", generation);
@@ -529,11 +550,13 @@ TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeStat
         ASSERT_GE(newest, 1) << "killed at step " << step;
 
         log.entries.clear();
-        const int found = Open().GetInt("generation", 0);
+        const int found = ReadAlone([](const PreferencesFile& store) { return store.GetInt("generation", 0); });
         lost += found == 0;
         older += found != 0 && found < newest;
         EXPECT_EQ(found, newest) << "killed at step " << step << " of " << steps;
-        EXPECT_TRUE(found == 0 || Open().GetString("ballast", "") == Ballast(found)) << "killed at step " << step;
+        const std::string ballast =
+            ReadAlone([](const PreferencesFile& store) { return store.GetString("ballast", ""); });
+        EXPECT_TRUE(found == 0 || ballast == Ballast(found)) << "killed at step " << step;
         EXPECT_EQ(log.Count("set aside"), 1) << "killed at step " << step;
     }
     std::cout << steps << " kill points; at " << lost << " the damage lost the state, and at " << older
@@ -550,7 +573,7 @@ TEST_F(Preferences, AStoreThatRecoveredKeepsEachStateItReplacesAsTheSpare) {
     // Where the good copy comes from, and how many saves the store that recovered makes.
     const std::vector<std::pair<fs::path, int>> cases{{fresh, 1}, {fresh, 2}, {previous, 1}, {previous, 2}};
     for (const auto& [copy, saves] : cases) {
-        writer.WaitFor(writer.Last(), Soon());
+        Writer().WaitFor(Writer().Last(), Soon());
         fs::remove_all(folder.path);
         fs::create_directories(folder.path);
         folder.Write(copy.filename().string(), R"({"generation": 10})");
