@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <variant>
 
+#include "desktop/disk_writer.h"
 #include "desktop/files.h"
 #include "desktop/json.h"
 #include "desktop/offscreen.h"
@@ -92,8 +95,23 @@ void EndFrame(Store& store) {
 template <class Store>
 void SaveNow(Store& store) {
     store.Flush();
-    if constexpr (requires { store.WaitUntilSaved(); }) store.WaitUntilSaved();
+    if constexpr (requires { store.WaitUntilSaved({}); }) {
+        store.WaitUntilSaved(std::chrono::steady_clock::now() + std::chrono::seconds{10});
+    }
 }
+
+/// A disk whose syncs take longer, as a slow one's do, and that counts the steps taken on the game's thread.
+class SlowDisk final : public desktop::Disk {
+public:
+    void Before(desktop::DiskStep step, const std::filesystem::path& /*path*/) override {
+        if (std::this_thread::get_id() == game) ++onGameThread;
+        if (step == desktop::DiskStep::kSync) std::this_thread::sleep_for(extra);
+    }
+
+    std::chrono::milliseconds extra{};
+    std::atomic<int> onGameThread = 0;
+    const std::thread::id game = std::this_thread::get_id();
+};
 
 /// Puts back what the store held, as a JSON object.
 void Restore(platform::Preferences& store, const desktop::Json& values) {
@@ -112,7 +130,9 @@ void FrameOfAWin(benchmark::State& state) {
     const desktop::TempFolder folder;
     const std::filesystem::path path = folder / "preferences.json";
     support::FakeLog fileLog;
-    desktop::PreferencesFile file(path, fileLog);
+    SlowDisk disk;
+    desktop::DiskWriter writer(disk);
+    desktop::PreferencesFile file(path, writer, fileLog);
     const Save save;
     for (const auto& [key, value] : save.values) file.SetInt(key, std::get<int>(value));
     Player player(save, [&](Player& started) { started.realPreferences = &file; });
@@ -130,13 +150,12 @@ void FrameOfAWin(benchmark::State& state) {
         EndFrame(file);
         Draw(player);
     };
-    desktop::SlowSyncsBy(std::chrono::milliseconds{state.range(0)});
+    disk.extra = std::chrono::milliseconds{state.range(0)};
 
     double winSeconds = 0;
     double flightSeconds = 0;
     int flightFrames = 0;
-    int saves = 0;
-    int syncs = 0;
+    int steps = 0;
     for ([[maybe_unused]] auto iteration : state) {
         Restore(file, before);
         // As entering the level from its button does.
@@ -145,12 +164,10 @@ void FrameOfAWin(benchmark::State& state) {
         Draw(player.ShootSolution());
         frame();
         for (;;) {
-            const int savesBefore = desktop::PreferencesFile::SavesOnThisThread();
-            const int syncsBefore = desktop::SyncsOnThisThread();
+            const int stepsBefore = disk.onGameThread;
             const double seconds = SecondsOf(frame);
             if (player.Sees("Winner")) {
-                saves += desktop::PreferencesFile::SavesOnThisThread() - savesBefore;
-                syncs += desktop::SyncsOnThisThread() - syncsBefore;
+                steps += disk.onGameThread - stepsBefore;
                 state.SetIterationTime(seconds);
                 winSeconds += seconds;
                 break;
@@ -160,13 +177,12 @@ void FrameOfAWin(benchmark::State& state) {
         }
         player.Frames(2);
     }
-    desktop::SlowSyncsBy({});
+    disk.extra = {};
     const double ordinary = flightSeconds / flightFrames;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["ordinary_ms"] = ordinary * 1000;
     state.counters["win_per_ordinary"] = winSeconds / iterations / ordinary;
-    state.counters["main_thread_saves"] = saves / iterations;
-    state.counters["main_thread_syncs"] = syncs / iterations;
+    state.counters["main_thread_disk_steps"] = steps / iterations;
 }
 BENCHMARK(FrameOfAWin)
     ->Arg(0)

@@ -7,19 +7,10 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <system_error>
-#include <thread>
 
 namespace desktop {
-namespace {
-
-thread_local int syncsOnThisThread = 0;
-std::atomic<std::chrono::microseconds::rep> extraSyncTime = 0;
-
-}  // namespace
-
 File::File(std::filesystem::path path, int flags)
     : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, DEFFILEMODE)) {
     if (_descriptor < 0) Fail((flags & O_ACCMODE) == O_RDONLY ? "read" : "write");
@@ -51,6 +42,13 @@ std::uintmax_t File::Size() const {
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
+bool File::EndsALine(std::uintmax_t size) const {
+    if (size == 0) return true;
+    char last = 0;
+    if (pread(_descriptor, &last, 1, static_cast<off_t>(size - 1)) != 1) Fail("read");
+    return last == '\n';
+}
+
 void File::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
@@ -60,8 +58,6 @@ void File::Write(std::string_view bytes) {
 }
 
 void File::Sync() {
-    ++syncsOnThisThread;
-    if (const auto extra = extraSyncTime.load()) std::this_thread::sleep_for(std::chrono::microseconds{extra});
     // Some file systems can't sync a folder, and say so with EINVAL.
     if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("write");
 }
@@ -80,14 +76,6 @@ void File::Fail(std::string_view action) const {
 std::string ReadFile(const std::filesystem::path& file) {
     // Opening a pipe would otherwise wait for a writer.
     return File(file, O_RDONLY | O_NONBLOCK).ReadAll();
-}
-
-int SyncsOnThisThread() {
-    return syncsOnThisThread;
-}
-
-void SlowSyncsBy(std::chrono::microseconds extra) {
-    extraSyncTime = extra.count();
 }
 
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,6 +21,8 @@ public:
     void Write(std::string_view bytes);
     /// Of what the descriptor refers to: 0 for a pipe.
     std::uintmax_t Size() const;
+    /// Whether the last of its `size` bytes ends a line: true when there are none.
+    bool EndsALine(std::uintmax_t size) const;
     /// Returns once what was written is on the disk.
     void Sync();
     /// False when another holds the lock. It is released when the file is closed, however the process ends.
@@ -35,11 +36,6 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& file);
-
-/// How many syncs the calling thread has waited for: for measuring.
-int SyncsOnThisThread();
-/// Makes every sync from now on take this much longer, as a slow disk would: for measuring.
-void SlowSyncsBy(std::chrono::microseconds extra);
 
 /// `file` with more text at the end of its name.
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);

@@ -5,10 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <deque>
-#include <iterator>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -38,17 +34,24 @@ std::string Timestamp(platform::Clock::Moment moment) {
     return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(moment)));
 }
 
-void AppendLine(const fs::path& file, const std::string& line) {
+void AppendLine(const fs::path& file, const std::string& line, const DiskWriter::Step& step) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
+    step(DiskStep::kOpen, file);
     std::optional<File> journal(std::in_place, file, kFlags);
     std::uintmax_t size = journal->Size();
     if (size > 0 && size + line.size() >= LocalBackend::kLargestJournal) {
+        step(DiskStep::kRename, file);
         fs::rename(file, WithSuffix(file, ".previous"));
+        step(DiskStep::kOpen, file);
         journal.emplace(file, kFlags);
         size = 0;
     }
+    // A line torn by a power cut is ended first, so that this one is a line of its own.
+    const bool whole = size == 0 || File(file, O_RDONLY | O_NONBLOCK).EndsALine(size);
+    const std::string text = (whole ? "" : "\n") + line + '\n';
+    step(DiskStep::kWrite, file);
     try {
-        journal->Write(line + '\n');
+        journal->Write(text);
     } catch (const std::system_error&) {
         // Half a line would spoil the next one too.
         std::error_code ignored;
@@ -61,107 +64,9 @@ constexpr std::array<const char*, 2> kJournalNames{"analytics.jsonl", "crashes.j
 
 }  // namespace
 
-struct LocalBackend::Writer {
-    struct Line {
-        Journal journal;
-        std::string text;
-    };
-    struct Lost {
-        int count = 0;
-        std::string since;
-    };
-
-    explicit Writer(fs::path where) : folder(std::move(where)) {}
-
-    /// Writes what waits, in order, until told to stop and nothing waits.
-    void Run();
-    void Push(Journal journal, std::string text) {
-        waitingBytes += text.size();
-        waiting.push_back({journal, std::move(text)});
-    }
-    /// Puts the line telling of lost lines in their place.
-    void PushLost(Journal journal) {
-        Lost& lost = losses[journal];
-        Push(journal, ToText({{"time", lost.since}, {"lost", std::exchange(lost.count, 0)}}));
-    }
-    bool HasLost() const {
-        return std::ranges::any_of(losses, [](const Lost& lost) { return lost.count > 0; });
-    }
-    bool IsDone() const { return waiting.empty() && inFlight == 0 && !HasLost(); }
-
-    const fs::path folder;
-    std::mutex mutex;
-    std::condition_variable handedOver;
-    std::condition_variable written;
-    std::deque<Line> waiting;
-    /// Of the lines waiting and those being written.
-    std::size_t waitingBytes = 0;
-    std::size_t inFlight = 0;
-    std::array<Lost, 2> losses;
-    bool stopping = false;
-    /// The first failure of each run of them, to be told.
-    std::vector<std::string> failures;
-};
-
-void LocalBackend::Writer::Run() {
-    bool failing = false;
-    std::unique_lock lock(mutex);
-    for (;;) {
-        handedOver.wait(lock, [this] { return !waiting.empty() || HasLost() || stopping; });
-        if (waiting.empty() && !HasLost()) return;
-        // Lines lost while nothing else came are told once the disk has taken what was before them.
-        if (waiting.empty()) {
-            for (const Journal journal : {kAnalytics, kCrashes}) {
-                if (losses[journal].count > 0) PushLost(journal);
-            }
-        }
-        const std::deque<Line> batch = std::exchange(waiting, {});
-        inFlight = batch.size();
-        lock.unlock();
-        std::size_t bytes = 0;
-        std::vector<std::string> failed;
-        for (const Line& line : batch) {
-            bytes += line.text.size();
-            try {
-                AppendLine(folder / kJournalNames[line.journal], line.text);
-                failing = false;
-            } catch (const std::system_error& error) {
-                if (!std::exchange(failing, true)) failed.emplace_back(error.what());
-            }
-        }
-        lock.lock();
-        inFlight = 0;
-        waitingBytes -= bytes;
-        std::ranges::move(failed, std::back_inserter(failures));
-        written.notify_all();
-    }
-}
-
-LocalBackend::LocalBackend(Setup setup, const platform::Network& network, const platform::Clock& clock,
-                           platform::Log& log)
-    : _setup(std::move(setup)),
-      _network(network),
-      _clock(clock),
-      _log(log),
-      _writer(std::make_shared<Writer>(_setup.dataFolder)),
-      _thread([writer = _writer] { writer->Run(); }) {}
-
-LocalBackend::~LocalBackend() {
-    if (!_gaveUp) WaitForJournals(std::chrono::steady_clock::time_point::max());
-    bool busy = false;
-    {
-        const std::scoped_lock lock(_writer->mutex);
-        _writer->stopping = true;
-        busy = !_writer->IsDone();
-    }
-    _writer->handedOver.notify_one();
-    // A thread that the disk holds up owns what it uses, and the process need not wait for it.
-    if (busy) {
-        _thread.detach();
-    } else {
-        _thread.join();
-    }
-}
+LocalBackend::LocalBackend(Setup setup, DiskWriter& writer, const platform::Network& network,
+                           const platform::Clock& clock, platform::Log& log)
+    : _setup(std::move(setup)), _network(network), _clock(clock), _log(log), _writer(writer) {}
 
 void LocalBackend::CheckDependencies(std::function<void(platform::DependencyStatus)> done) {
     engine::App::Current().Post([done = std::move(done)] { done(platform::DependencyStatus::Available); });
@@ -210,49 +115,72 @@ void LocalBackend::RecordCrash(std::string_view message, bool fatal) {
 }
 
 void LocalBackend::Append(Journal journal, const std::string& time, std::string line) {
-    {
-        const std::scoped_lock lock(_writer->mutex);
-        Writer::Lost& lost = _writer->losses[journal];
-        // Room for the line, and for the one that tells of those lost before it.
-        const std::size_t room = line.size() + (lost.count > 0 ? time.size() + 32 : 0);
-        if (_writer->waitingBytes + room > kLargestBacklog) {
-            if (lost.count++ == 0) lost.since = time;
-        } else {
-            if (lost.count > 0) _writer->PushLost(journal);
-            _writer->Push(journal, std::move(line));
-        }
+    Lost& lost = _lost[journal];
+    // Room for the line, and for the one that tells of those lost before it.
+    const std::size_t room = line.size() + (lost.count > 0 ? time.size() + 32 : 0);
+    if (_pendingBytes + room > kLargestBacklog) {
+        if (lost.count++ == 0) lost.since = time;
+        return;
     }
-    _writer->handedOver.notify_one();
+    if (lost.count > 0) PushLost(journal);
+    Push(journal, std::move(line), {.count = 0, .since = time});
+}
+
+void LocalBackend::Push(Journal journal, std::string line, Lost lost) {
+    const std::size_t bytes = line.size();
+    const DiskWriter::Ticket ticket =
+        _writer.Add(this, [file = _setup.dataFolder / kJournalNames[journal],
+                           line = std::move(line)](const DiskWriter::Step& step) { AppendLine(file, line, step); });
+    _pending.push_back({ticket, journal, bytes, std::move(lost)});
+    _pendingBytes += bytes;
+}
+
+void LocalBackend::PushLost(Journal journal) {
+    Lost lost = std::exchange(_lost[journal], {});
+    std::string line = ToText({{"time", lost.since}, {"lost", lost.count}});
+    Push(journal, std::move(line), std::move(lost));
+}
+
+void LocalBackend::TellLost() {
+    for (const Journal journal : {kAnalytics, kCrashes}) {
+        if (_lost[journal].count > 0) PushLost(journal);
+    }
 }
 
 bool LocalBackend::WaitForJournals(std::chrono::steady_clock::time_point deadline) {
-    bool done = true;
-    {
-        std::unique_lock lock(_writer->mutex);
-        const auto isDone = [this] { return _writer->IsDone(); };
-        if (deadline == std::chrono::steady_clock::time_point::max()) {
-            _writer->written.wait(lock, isDone);
-        } else {
-            done = _writer->written.wait_until(lock, deadline, isDone);
-        }
-    }
-    _gaveUp = !done;
+    BeginWait();
+    const bool done = _pending.empty() || _writer.WaitFor(_pending.back().ticket, deadline);
     EndFrame();
     return done;
 }
 
-std::size_t LocalBackend::UnwrittenLines() {
-    const std::scoped_lock lock(_writer->mutex);
-    return _writer->waiting.size() + _writer->inFlight;
+std::size_t LocalBackend::UnwrittenLines() const {
+    std::size_t lines = 0;
+    for (const Pending& pending : _pending) lines += static_cast<std::size_t>(std::max(pending.lost.count, 1));
+    for (const Lost& lost : _lost) lines += static_cast<std::size_t>(lost.count);
+    return lines;
 }
 
 void LocalBackend::EndFrame() {
-    std::vector<std::string> failures;
-    {
-        const std::scoped_lock lock(_writer->mutex);
-        failures.swap(_writer->failures);
+    const DiskWriter::Ended ended = _writer.TakeEnded(this);
+    for (; !_pending.empty() && _pending.front().ticket <= ended.upTo; _pending.pop_front()) {
+        const Pending& line = _pending.front();
+        _pendingBytes -= line.bytes;
+        const auto failure =
+            std::ranges::find(ended.failures, line.ticket, &std::pair<DiskWriter::Ticket, std::string>::first);
+        if (failure == ended.failures.end()) {
+            _failing = false;
+            continue;
+        }
+        if (!std::exchange(_failing, true)) _log.Write(platform::LogType::Warning, failure->second);
+        // A line that tells of lost ones is lost with them. Times in this form sort as they fall.
+        const bool tellsOfLost = line.lost.count > 0;
+        Lost& lost = _lost[line.journal];
+        if (lost.count == 0 || line.lost.since < lost.since) lost.since = line.lost.since;
+        lost.count += tellsOfLost ? line.lost.count : 1;
     }
-    for (const std::string& failure : failures) _log.Write(platform::LogType::Warning, failure);
+    // Lines lost while nothing else came are told once the disk has taken what was before them.
+    if (_pending.empty() && !_failing) TellLost();
 }
 
 }  // namespace desktop

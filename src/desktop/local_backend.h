@@ -1,15 +1,16 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "desktop/disk_writer.h"
 #include "platform/backend.h"
 #include "platform/log.h"
 #include "platform/network.h"
@@ -19,10 +20,11 @@ namespace desktop {
 /// A back end that never leaves the machine: the configuration comes from a file or from the built-in values, and
 /// events and reports go to analytics.jsonl and crashes.jsonl.
 ///
-/// The journals are written in order by a thread of their own, so that a disk that doesn't answer can't hold up the
-/// game. What waits for it is bounded; a line that finds no room is lost, and the journal it was meant for then gets a
-/// line with the time of the first lost and how many were lost, in their place. All else happens on the thread that
-/// uses the back end, which also hears of failed writes in the log.
+/// The journals are written in order by the data folder's writer, so that a disk that doesn't answer can't hold up the
+/// game. What waits for it is bounded; a line that finds no room, or whose write fails, is lost, and the journal it was
+/// meant for then gets a line with the time of the first lost and how many were lost, in their place, once the disk
+/// takes lines again. All else happens on the thread that uses the back end, which also hears of failed writes in the
+/// log: the first of each run of them.
 class LocalBackend final : public platform::Backend {
 public:
     using Values = std::map<std::string, std::string>;
@@ -39,12 +41,8 @@ public:
     /// The most bytes of lines that wait to be written.
     static constexpr std::size_t kLargestBacklog = std::size_t{256} << 10;
 
-    LocalBackend(Setup setup, const platform::Network& network, const platform::Clock& clock, platform::Log& log);
-    LocalBackend(const LocalBackend&) = delete;
-    LocalBackend& operator=(const LocalBackend&) = delete;
-    /// Waits until every line is written, unless a bounded wait ran out: a write still under way then goes on without
-    /// the back end, and ends when the disk answers or with the process.
-    ~LocalBackend() override;
+    LocalBackend(Setup setup, DiskWriter& writer, const platform::Network& network, const platform::Clock& clock,
+                 platform::Log& log);
 
     void CheckDependencies(std::function<void(platform::DependencyStatus)> done) override;
     void Fetch(std::function<void(platform::FetchResult)> done) override;
@@ -56,22 +54,38 @@ public:
     void RecordUncaughtException(std::string_view message) override { RecordCrash(message, _uncaughtAreFatal); }
     void ReportUncaughtExceptionsAsFatal() override { _uncaughtAreFatal = true; }
 
-    /// Returns once every line so far is written, or has failed to be; false at `deadline` if not.
+    /// For a pause or a quit: hands over the lines that tell of lost ones, whether or not the disk takes lines now.
+    void BeginWait() { TellLost(); }
+    /// `BeginWait`, then returns once every line so far is written, or has failed to be; false at `deadline` if not.
     bool WaitForJournals(std::chrono::steady_clock::time_point deadline);
-    /// The lines that wait to be written, or are being written.
-    std::size_t UnwrittenLines();
-    /// Tells the log of the writes that failed since: the first of a run of failures.
+    /// The lines that are not in the journals, and may yet be: those waiting and those lost.
+    std::size_t UnwrittenLines() const;
+    /// To be called at the end of every frame, and after a wait for the writer: takes the outcomes of the writes.
     void EndFrame();
 
 private:
     enum Journal : std::size_t { kAnalytics, kCrashes };
-    /// What the writing thread shares with the back end, and owns with it, so that it may outlive the back end.
-    struct Writer;
+    struct Lost {
+        int count = 0;
+        std::string since;
+    };
+    /// A line handed to the writer. One that tells of lost lines carries their count.
+    struct Pending {
+        DiskWriter::Ticket ticket;
+        Journal journal;
+        std::size_t bytes;
+        Lost lost;
+    };
 
     bool TryFetch();
     void RecordCrash(std::string_view message, bool fatal);
     /// A line that can't be written is lost: the game plays on without its journals.
     void Append(Journal journal, const std::string& time, std::string line);
+    void Push(Journal journal, std::string line, Lost lost);
+    /// Hands over the line that tells of the journal's lost lines.
+    void PushLost(Journal journal);
+    /// Hands over a line in place of those lost, for each journal that lost some.
+    void TellLost();
 
     Setup _setup;
     const platform::Network& _network;
@@ -80,10 +94,12 @@ private:
     Values _fetched;
     Values _active;
     bool _uncaughtAreFatal = false;
-    /// A bounded wait for the journals ran out.
-    bool _gaveUp = false;
-    std::shared_ptr<Writer> _writer;
-    std::thread _thread;
+    DiskWriter& _writer;
+    std::deque<Pending> _pending;
+    std::size_t _pendingBytes = 0;
+    std::array<Lost, 2> _lost;
+    /// The last write that ended failed.
+    bool _failing = false;
 };
 
 }  // namespace desktop

@@ -4,15 +4,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 
 #include "desktop/files.h"
 #include "desktop/json.h"
-#include "engine/app.h"
 
 namespace desktop {
 namespace {
@@ -22,14 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kNewSuffix = ".new";
 constexpr std::string_view kPreviousSuffix = ".previous";
-
-thread_local int savesOnThisThread = 0;
-std::atomic<int> savingThreads = 0;
-std::atomic<void (*)()> saveStepHook = nullptr;
-
-void Step() {
-    if (const auto hook = saveStepHook.load()) hook();
-}
 
 template <class T>
 T Saturate(double value) {
@@ -56,77 +44,69 @@ fs::path SetAside(const fs::path& file) {
     }
 }
 
-void SyncFolderOf(const fs::path& file) {
-    Step();
-    File folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
-    Step();
-    folder.Sync();
-    Step();
+void SyncFolderOf(const fs::path& file, const DiskWriter::Step& step) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    step(DiskStep::kOpen, folder);
+    File opened(folder, O_RDONLY | O_DIRECTORY);
+    step(DiskStep::kSync, folder);
+    opened.Sync();
+}
+
+/// Makes the file's state the previous copy. The older copy goes only when its successor is whole in its place.
+void KeepSpare(const fs::path& file, const DiskWriter::Step& step) {
+    // Saving matters more than the spare copy, so a failure here doesn't stop it; the older copy then stays.
+    const fs::path previous = WithSuffix(file, kPreviousSuffix);
+    const fs::path successor = WithSuffix(previous, kNewSuffix);
+    std::error_code error;
+    step(DiskStep::kRemove, successor);
+    fs::remove(successor, error);
+    step(DiskStep::kLink, successor);
+    if (Duplicate(file, successor)) return;
+    step(DiskStep::kRename, previous);
+    fs::rename(successor, previous, error);
+}
+
+/// Puts `text` in the place of the file's state, keeping that as the spare when it is good.
+void Replace(const fs::path& file, const std::string& text, bool& fileIsGood, const DiskWriter::Step& step) {
+    const fs::path fresh = WithSuffix(file, kNewSuffix);
+    std::error_code error;
+    step(DiskStep::kOpen, fresh);
+    try {
+        File out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+        step(DiskStep::kWrite, fresh);
+        out.Write(text);
+        step(DiskStep::kSync, fresh);
+        out.Sync();
+    } catch (const std::system_error&) {
+        fs::remove(fresh, error);
+        throw;
+    }
+    if (fileIsGood) KeepSpare(file, step);
+    step(DiskStep::kRename, file);
+    fs::rename(fresh, file, error);
+    if (error) throw std::system_error(error, "cannot write " + file.string());
+    fileIsGood = true;
 }
 
 }  // namespace
 
-struct PreferencesFile::Saver {
-    explicit Saver(fs::path path) : file(std::move(path)) {}
-
-    /// Saves one state after another until told to stop, or until the store abandons its saves.
-    void Run();
-    /// False when the store abandoned the save before its rename.
-    bool Replace(std::uint64_t generation, std::string_view text);
-    /// Makes the file's state the previous copy. The older copy goes only when its successor is whole in its place.
-    void KeepSpare() const;
-
-    const fs::path file;
-    std::mutex mutex;
-    std::condition_variable handedOver;
-    std::condition_variable saveEnded;
-    /// The newest state not yet begun; a newer one takes its place.
-    std::optional<std::pair<std::uint64_t, Snapshot>> next;
-    bool saving = false;
-    bool stopping = false;
-    /// Nothing more may change the file.
-    bool abandoned = false;
-    /// A save is renaming its new file into place, after which it can't be abandoned.
-    bool committing = false;
-    /// Of the newest state renamed into place.
-    std::uint64_t renamed = 0;
-    std::vector<Outcome> outcomes;
-    /// Whether the file holds a good state, which a save keeps as the previous copy. The thread's own once it runs.
-    bool fileIsGood = false;
-};
-
-PreferencesFile::PreferencesFile(fs::path file, platform::Log& log)
-    : _file(std::move(file)), _log(log), _saver(std::make_shared<Saver>(_file)) {
+PreferencesFile::PreferencesFile(fs::path file, DiskWriter& writer, platform::Log& log)
+    : _file(std::move(file)), _writer(writer), _log(log) {
     const std::optional<Values> stored = fs::exists(_file) ? Parse(ReadFile(_file)) : Values{};
-    _saver->fileIsGood = stored.has_value();
-    if (stored) {
-        _values = *stored;
-        _handed = std::make_shared<const Values>(*stored);
-    }
-    ++savingThreads;
-    _thread = std::thread([saver = _saver] {
-        saver->Run();
-        --savingThreads;
-    });
-    if (stored) return;
-    try {
+    *_fileIsGood = stored.has_value();
+    if (!stored) {
         Recover();
-    } catch (...) {
-        Stop();
-        throw;
+        return;
     }
+    _values = *stored;
+    _handed = std::make_shared<const Values>(*stored);
 }
 
 PreferencesFile::~PreferencesFile() {
     // Those who wait may be gone by now.
     _awaitingHandOver.clear();
     _awaiting.clear();
-    if (!_gaveUp) {
-        EndFrame();
-        AwaitSaves(Clock::time_point::max());
-        TakeOutcomes();
-    }
-    Stop();
+    EndFrame();
 }
 
 std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view text) {
@@ -166,11 +146,8 @@ void PreferencesFile::Recover() {
     const fs::path fresh = WithSuffix(_file, kNewSuffix);
     if (const std::optional<Values> unfinished = readSpare(fresh)) {
         fs::rename(fresh, _file);
-        SyncFolderOf(_file);
-        {
-            const std::scoped_lock lock(_saver->mutex);
-            _saver->fileIsGood = true;
-        }
+        SyncFolderOf(_file, [](DiskStep /*step*/, const fs::path& /*path*/) {});
+        *_fileIsGood = true;
         _values = *unfinished;
         _handed = std::make_shared<const Values>(*unfinished);
         return warn("using the newest good copy, which a save left unfinished");
@@ -178,8 +155,7 @@ void PreferencesFile::Recover() {
     const std::optional<Values> previous = readSpare(WithSuffix(_file, kPreviousSuffix));
     _values = previous.value_or(Values{});
     warn(previous ? "using the previous good copy" : "there is no good copy, so starting afresh");
-    Flush();
-    WaitUntilSaved();
+    HandOver();
 }
 
 template <class T>
@@ -230,234 +206,76 @@ void PreferencesFile::FlushThen(std::function<void(bool saved)> done) {
 
 void PreferencesFile::EndFrame() {
     if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver();
+    const DiskWriter::Ended ended = _writer.TakeEnded(this);
+    const bool lastEnded = _ended < _saved && ended.upTo >= _saved;
+    _ended = ended.upTo;
+    for (const auto& [ticket, failure] : ended.failures) {
+        _lastFailure = ticket;
+        _lastSaveFailed = true;
+        // Whatever the file holds now, the next flush saves the whole state again.
+        _handed.reset();
+        _log.Write(platform::LogType::Error,
+                   fmt::format("{}; the last good save stays, and the changes wait for the next", failure));
+    }
+    // Either ticket of the last save may have failed, in this frame or before.
+    if (lastEnded) _lastSaveFailed = _lastFailure >= _inPlace;
+    // One that waited for a save which a newer one took the place of ends with the newer. A save is two tickets: the
+    // state in place, and the folder synced.
+    std::vector<std::pair<bool, std::function<void(bool)>>> done;
+    std::erase_if(_awaiting, [&](auto& each) {
+        if (each.first > _ended) return false;
+        const bool failed = std::ranges::any_of(ended.failures, [&](const auto& failure) {
+            return failure.first == each.first || failure.first + 1 == each.first;
+        });
+        done.emplace_back(!failed, std::move(each.second));
+        return true;
+    });
     // What was flushed in this frame is in the save just handed over, or in one still under way, or on the disk.
-    std::vector<std::function<void(bool)>> saved;
-    for (auto& done : std::exchange(_awaitingHandOver, {})) {
-        if (_generation > _ended) {
-            _awaiting.emplace_back(_generation, std::move(done));
+    for (auto& each : std::exchange(_awaitingHandOver, {})) {
+        if (_saved > _ended) {
+            _awaiting.emplace_back(_saved, std::move(each));
         } else {
-            saved.push_back(std::move(done));
+            done.emplace_back(true, std::move(each));
         }
     }
-    TakeOutcomes();
-    for (const auto& done : saved) done(true);
-}
-
-bool PreferencesFile::WaitUntilSaved() {
-    return WaitUntilSaved(Clock::time_point::max()) == SaveWait::Saved;
-}
-
-SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
-    BeginSave();
-    return WaitForSave(deadline);
+    for (const auto& [saved, callback] : done) callback(saved);
 }
 
 void PreferencesFile::BeginSave() {
-    TakeOutcomes();
     // The changes of a failed save wait for the next, and this is one.
     if (_lastSaveFailed) Flush();
     EndFrame();
 }
 
-SaveWait PreferencesFile::WaitForSave(Clock::time_point deadline) {
-    const bool ended = AwaitSaves(deadline);
-    TakeOutcomes();
-    _gaveUp = !ended;
+SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
+    BeginSave();
+    const bool ended = _writer.WaitFor(_saved, deadline);
+    EndFrame();
     if (!ended) return SaveWait::StillSaving;
     return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
 }
 
-bool PreferencesFile::AwaitSaves(Clock::time_point deadline) {
-    std::unique_lock lock(_saver->mutex);
-    const auto ended = [this] { return !_saver->next && !_saver->saving; };
-    if (deadline == Clock::time_point::max()) {
-        _saver->saveEnded.wait(lock, ended);
-        return true;
-    }
-    return _saver->saveEnded.wait_until(lock, deadline, ended);
-}
-
-SaveWait PreferencesFile::Abandon(Clock::time_point deadline) {
-    bool committing = false;
-    std::uint64_t renamed = 0;
-    {
-        std::unique_lock lock(_saver->mutex);
-        _saver->abandoned = true;
-        _saver->next.reset();
-        committing = !_saver->saveEnded.wait_until(lock, deadline, [this] { return !_saver->committing; });
-        renamed = _saver->renamed;
-    }
-    _saver->handedOver.notify_one();
-    TakeOutcomes();
-    _gaveUp = true;
-    // A rename that the disk holds up may yet put the new state in place: that is not known to be saved.
-    if (committing) return SaveWait::StillSaving;
-    // In place, though the sync of the folder may not have ended.
-    if (renamed >= _generation) return SaveWait::Saved;
-    if (_ended < _generation) return SaveWait::StillSaving;
-    return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
-}
-
-void PreferencesFile::Stop() {
-    bool busy = false;
-    {
-        const std::scoped_lock lock(_saver->mutex);
-        _saver->stopping = true;
-        // Nobody waits for a state not yet begun.
-        if (_gaveUp) _saver->next.reset();
-        busy = _saver->saving || _saver->next;
-    }
-    _saver->handedOver.notify_one();
-    // A thread that the disk holds up owns what it uses, and the process need not wait for it.
-    if (busy) {
-        _thread.detach();
-    } else {
-        _thread.join();
-    }
+bool PreferencesFile::IsFailing(Clock::time_point now) const {
+    return _lastSaveFailed || (_ended < _inPlace && now - _handedAt > kLongestSave);
 }
 
 void PreferencesFile::HandOver() {
+    if (_ended >= _inPlace) _handedAt = Clock::now();
     _handed = std::make_shared<const Values>(_values);
-    {
-        const std::scoped_lock lock(_saver->mutex);
-        _saver->next.emplace(++_generation, _handed);
-    }
-    _saver->handedOver.notify_one();
-}
-
-void PreferencesFile::TakeOutcomes() {
-    std::vector<Outcome> outcomes;
-    {
-        const std::scoped_lock lock(_saver->mutex);
-        outcomes.swap(_saver->outcomes);
-    }
-    for (const Outcome& outcome : outcomes) {
-        _ended = outcome.generation;
-        _gaveUp = false;
-        _lastSaveFailed = !outcome.failure.empty();
-        if (_lastSaveFailed) {
-            // Whatever the file holds now, the next flush saves the whole state again.
-            _handed.reset();
-            _log.Write(platform::LogType::Error,
-                       fmt::format("{}; the last good save stays, and the changes wait for the next", outcome.failure));
-        }
-        // One that waited for a save which a newer one took the place of ends with the newer.
-        std::vector<std::function<void(bool)>> ended;
-        std::erase_if(_awaiting, [&](auto& each) {
-            if (each.first > outcome.generation) return false;
-            ended.push_back(std::move(each.second));
-            return true;
-        });
-        for (const auto& done : ended) done(!_lastSaveFailed);
-    }
-}
-
-void PreferencesFile::Saver::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        handedOver.wait(lock, [this] { return next || stopping || abandoned; });
-        if (!next || abandoned) return;
-        const auto [generation, snapshot] = *std::exchange(next, std::nullopt);
-        saving = true;
-        lock.unlock();
-        std::string failure;
-        try {
+    const DiskWriter::Ticket inPlace = _writer.Add(
+        this,
+        [file = _file, state = _handed, good = _fileIsGood](const DiskWriter::Step& step) {
             Json json = Json::object();
-            for (const auto& [key, value] : *snapshot) {
+            for (const auto& [key, value] : *state) {
                 std::visit([&, &key = key](const auto& each) { json[key] = each; }, value);
             }
-            if (!Replace(generation, ToText(json, 1) + '\n'))
-                failure = "the save of " + file.string() + " was abandoned";
-        } catch (const std::exception& error) {
-            failure = error.what();
-            if (failure.empty()) failure = "cannot save " + file.string();
-        }
-        lock.lock();
-        saving = false;
-        outcomes.push_back({generation, std::move(failure)});
-        saveEnded.notify_all();
-    }
-}
-
-int PreferencesFile::SavesOnThisThread() {
-    return savesOnThisThread;
-}
-
-void PreferencesFile::BeforeEachSaveStep(void (*hook)()) {
-    saveStepHook = hook;
-}
-
-int PreferencesFile::SavingThreads() {
-    return savingThreads;
-}
-
-bool PreferencesFile::Saver::Replace(std::uint64_t generation, std::string_view text) {
-    ++savesOnThisThread;
-    const fs::path fresh = WithSuffix(file, kNewSuffix);
-    std::error_code error;
-    try {
-        Step();
-        File out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-        Step();
-        out.Write(text);
-        Step();
-        out.Sync();
-        Step();
-    } catch (const std::system_error&) {
-        fs::remove(fresh, error);
-        throw;
-    }
-    {
-        const std::scoped_lock lock(mutex);
-        if (abandoned) {
-            fs::remove(fresh, error);
-            return false;
-        }
-        committing = true;
-    }
-    const auto committed = [this](std::uint64_t inPlace) {
-        const std::scoped_lock lock(mutex);
-        committing = false;
-        renamed = std::max(renamed, inPlace);
-        saveEnded.notify_all();
-    };
-    if (fileIsGood) KeepSpare();
-    Step();
-    fs::rename(fresh, file, error);
-    if (error) {
-        committed(0);
-        throw std::system_error(error, "cannot write " + file.string());
-    }
-    fileIsGood = true;
-    committed(generation);
-    SyncFolderOf(file);
-    Step();
-    return true;
-}
-
-void PreferencesFile::Saver::KeepSpare() const {
-    // Saving matters more than the spare copy, so a failure here doesn't stop it; the older copy then stays.
-    const fs::path previous = WithSuffix(file, kPreviousSuffix);
-    const fs::path successor = WithSuffix(previous, kNewSuffix);
-    std::error_code error;
-    Step();
-    fs::remove(successor, error);
-    Step();
-    if (Duplicate(file, successor)) return;
-    Step();
-    fs::rename(successor, previous, error);
-}
-
-std::vector<SaveWait> SaveSideBySide(std::span<PreferencesFile* const> stores, Clock::time_point deadline) {
-    for (PreferencesFile* store : stores) store->BeginSave();
-    std::vector<SaveWait> outcomes;
-    outcomes.reserve(stores.size());
-    for (PreferencesFile* store : stores) outcomes.push_back(store->WaitForSave(deadline));
-    return outcomes;
-}
-
-void TellSaveOutcomes(engine::App& app, std::span<PreferencesFile* const> stores) {
-    app.SetSavesFailing(std::ranges::any_of(stores, &PreferencesFile::LastSaveFailed));
+            Replace(file, ToText(json, 1) + '\n', *good, step);
+        },
+        true);
+    // A save not yet begun took the new state, and its sync of the folder is already queued.
+    if (inPlace == _inPlace) return;
+    _inPlace = inPlace;
+    _saved = _writer.Add(this, [file = _file](const DiskWriter::Step& step) { SyncFolderOf(file, step); });
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/run.h"
 
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 
 #include "desktop/build_info.h"
 #include "desktop/console_log.h"
+#include "desktop/disk_writer.h"
 #include "desktop/events.h"
 #include "desktop/folders.h"
 #include "desktop/linux_device.h"
@@ -41,12 +43,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinimisedFrameMilliseconds = 100;
-/// How long a pause waits for the disk, whatever events bring it: the player may be back at once.
+/// How long a pause waits for the disk: the player may be back at once.
 constexpr std::chrono::milliseconds kLongestPauseWait{900};
 /// How long a quit waits for the disk, so that it ends within 5 s of the request even when a save is stuck.
 constexpr std::chrono::seconds kLongestQuitWait{3};
-/// How much longer a quit waits for a save that has begun to rename its file into place, and can't be held back.
-constexpr std::chrono::milliseconds kLongestRenameWait{500};
+/// When a quit that something else holds up is ended by SIGALRM, counted from the request.
+constexpr unsigned kLastResortSeconds = 4;
+/// Shows the box of a refused start, in a fresh run of the program.
+constexpr std::string_view kShowRefusalOption = "--show-refusal";
 
 /// The signal that asked the game to quit, or 0.
 std::atomic<int> quitSignal = 0;
@@ -55,10 +59,15 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch
 std::atomic<pid_t> refusalBox = 0;
 static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
 
+/// Whatever holds up the quit, it ends the process soon after the request.
+void ArmLastResort() {
+    if (const unsigned left = alarm(kLastResortSeconds); left != 0) alarm(left);
+}
+
 void OnQuitSignal(int number) {
     // The box shows in processes of its own, which end with the game.
     if (const pid_t box = refusalBox; box > 0) kill(-box, SIGTERM);
-    if (quitSignal.exchange(number) == 0) return;
+    if (quitSignal.exchange(number) == 0) return ArmLastResort();
     // The second asks not to wait for the save.
     signal(number, SIG_DFL);
     raise(number);
@@ -85,27 +94,28 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Shows a refusal in a box too, as one started from the desktop's menu has nobody reading its standard error. A quit
-/// signal ends the box as well.
+/// Shows a refusal in a box too, as one started from the desktop's menu has nobody reading its standard error. The box
+/// is a fresh run of the program, in a process group of its own that a quit signal to the game ends.
 void ShowRefusal(const char* message) {
     if (quitSignal != 0) return;
-    const std::string title = fmt::format("{} can't start", kProductName);
-    const auto show = [&] {
-        // Shows nothing where there is no display.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message, nullptr);
-    };
-    // SDL may show the box from a process of its own, which a signal to the game would not reach: the box gets a
-    // process group, which the signal handler ends.
-    const pid_t box = fork();
-    if (box < 0) return show();
-    if (box == 0) {
-        setpgid(0, 0);
-        for (const int number : {SIGINT, SIGTERM, SIGHUP}) signal(number, SIG_DFL);
-        show();
-        _exit(0);
-    }
-    setpgid(box, box);
+    posix_spawnattr_t attributes{};
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults{};
+    sigemptyset(&defaults);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, number);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    std::string name(kProgramName);
+    std::string option(kShowRefusalOption);
+    std::string text(message);
+    std::array<char*, 4> arguments{name.data(), option.data(), text.data(), nullptr};
+    pid_t box = 0;
+    const int failed = posix_spawn(&box, "/proc/self/exe", nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) return;
     refusalBox = box;
+    // A signal that came before the box was known.
     if (quitSignal != 0) kill(-box, SIGTERM);
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) continue;
     refusalBox = 0;
@@ -118,7 +128,7 @@ struct Desktop {
           window(assets),
           audio(assets / "sounds"),
           network(options.network),
-          backend({data.Path(), options.remoteConfig, std::move(builtIn)}, network, clock, log),
+          backend({data.Path(), options.remoteConfig, std::move(builtIn)}, writer, network, clock, log),
           games(assets / "services/games_service.json", profile, network, log) {}
 
     platform::Services Services() {
@@ -127,35 +137,45 @@ struct Desktop {
 
     std::array<PreferencesFile*, 3> Stores() { return {&preferences, &profile, &permissions}; }
 
-    /// Hands what the frame flushed to the saving threads, without waiting for them.
+    /// Hands what the frame flushed to the writer without waiting for it, takes the outcomes of what it wrote, and
+    /// tells the app what of the player's data the disk doesn't hold.
     void EndFrame(engine::App& app) {
-        const auto stores = Stores();
-        for (PreferencesFile* store : stores) store->EndFrame();
+        for (PreferencesFile* store : Stores()) store->EndFrame();
         backend.EndFrame();
-        TellSaveOutcomes(app, stores);
-    }
-
-    /// Before a pause: hands over what was flushed in all the stores at once, so that they save side by side, and
-    /// returns once it is on the disk, and the journals are written, or at `deadline`.
-    std::vector<SaveWait> SaveAll(engine::App& app, Clock::time_point deadline) {
-        const auto stores = Stores();
-        auto outcomes = SaveSideBySide(stores, deadline);
-        backend.WaitForJournals(deadline);
-        TellSaveOutcomes(app, stores);
-        return outcomes;
-    }
-
-    /// Before the end: saves what was flushed, and what failed to save, but waits no longer than `deadline`; then
-    /// abandons what is still under way, so that the log, which hears in one line of it, and the result tell what the
-    /// disk holds at the exit. False when anything is not saved.
-    bool SaveForTheEnd(engine::App& app, Clock::time_point deadline) {
-        const auto stores = Stores();
-        auto outcomes = SaveAll(app, deadline);
-        std::vector<std::string> unfinished;
-        for (std::size_t i = 0; i < stores.size(); ++i) {
-            if (outcomes[i] == SaveWait::StillSaving) outcomes[i] = stores[i]->Abandon(deadline + kLongestRenameWait);
-            if (outcomes[i] == SaveWait::StillSaving) unfinished.push_back(stores[i]->Path().filename().string());
+        const auto now = Clock::now();
+        unsigned notOnDisk = 0;
+        unsigned failing = 0;
+        for (const auto& [store, kind] : {std::pair{&preferences, engine::kProgress},
+                                          {&permissions, engine::kNotificationAnswer},
+                                          {&profile, engine::kSignIn}}) {
+            if (!store->IsOnDisk()) notOnDisk |= kind;
+            if (store->IsFailing(now)) failing |= kind;
         }
+        app.SetSaves(notOnDisk, failing);
+    }
+
+    /// Hands over all that waits to be saved, and waits for the writer until `deadline`.
+    void WaitForTheDisk(Clock::time_point deadline) {
+        for (PreferencesFile* store : Stores()) store->BeginSave();
+        backend.BeginWait();
+        writer.WaitFor(writer.Last(), deadline);
+    }
+
+    /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
+    /// `deadline`; then closes the writer, so that the log, which hears in one line of what the disk did not finish,
+    /// and the result tell what the disk keeps. False when anything is not saved. Ends the process itself while the
+    /// disk holds up a step.
+    bool SaveForTheEnd(Clock::time_point deadline) {
+        WaitForTheDisk(deadline);
+        const bool stepUnderWay = writer.Close();
+        std::vector<std::string> unfinished;
+        bool saved = true;
+        for (PreferencesFile* store : Stores()) {
+            store->EndFrame();
+            saved = saved && store->IsOnDisk();
+            if (!store->IsOnDisk() && !store->LastSaveFailed()) unfinished.push_back(store->Path().filename().string());
+        }
+        backend.EndFrame();
         if (!unfinished.empty()) {
             log.Write(platform::LogType::Error,
                       fmt::format("quitting without saving {}: the disk did not finish within {} s, and the last "
@@ -168,16 +188,19 @@ struct Desktop {
                                   "{} s",
                                   lines, kLongestQuitWait.count()));
         }
-        return std::ranges::all_of(outcomes, [](SaveWait outcome) { return outcome == SaveWait::Saved; });
+        // The step that the disk holds up would land if the process lived on: it ends now, and the step with it.
+        if (stepUnderWay) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+        return saved;
     }
 
     ConsoleLog log;
     DataFolder data;
+    DiskWriter writer;
     Window window;
     MixerOutput audio;
-    PreferencesFile preferences{data.Path() / "preferences.json", log};
-    PreferencesFile profile{data.Path() / "games_profile.json", log};
-    PreferencesFile permissions{data.Path() / "permissions.json", log};
+    PreferencesFile preferences{data.Path() / "preferences.json", writer, log};
+    PreferencesFile profile{data.Path() / "games_profile.json", writer, log};
+    PreferencesFile permissions{data.Path() / "permissions.json", writer, log};
     SystemClock clock;
     LinuxDevice device{log};
     MachineNetwork network;
@@ -187,15 +210,8 @@ struct Desktop {
     LocalPermission notifications{permissions, log};
 };
 
-/// A pause waits for the disk only once, however many events bring it: losing the focus and being minimised come
-/// together.
-struct Pause {
-    bool underWay = false;
-    Clock::time_point deadline;
-};
-
-void ReadEvents(Desktop& desktop, engine::App& app, Pause& pause) {
-    bool pausing = false;
+void ReadEvents(Desktop& desktop, engine::App& app) {
+    const bool wasAway = app.IsSuspended();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
             if (event.adevice.iscapture) continue;
@@ -207,23 +223,20 @@ void ReadEvents(Desktop& desktop, engine::App& app, Pause& pause) {
             desktop.window.DropTextures();
         } else {
             Deliver(event, desktop.window.Size(), app);
-            pausing = pausing || (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                                                    event.window.event == SDL_WINDOWEVENT_MINIMIZED));
         }
-        // The player came back since.
-        if (!app.IsSuspended()) pause.underWay = false;
     }
-    if (!pausing) return;
-    // The player may not come back: what the pause saved must be on the disk.
-    if (!std::exchange(pause.underWay, true)) pause.deadline = Clock::now() + kLongestPauseWait;
-    desktop.SaveAll(app, pause.deadline);
+    // The player may not come back: what the pause saved must be on the disk. Losing the focus and being minimised
+    // come together, and are one pause.
+    if (!wasAway && app.IsSuspended()) {
+        desktop.WaitForTheDisk(Clock::now() + kLongestPauseWait);
+        desktop.EndFrame(app);
+    }
 }
 
 void Loop(Desktop& desktop, engine::App& app) {
     auto lastFrame = std::chrono::steady_clock::now();
-    Pause pause;
     while (quitSignal == 0 && !app.IsQuitRequested()) {
-        ReadEvents(desktop, app, pause);
+        ReadEvents(desktop, app);
         const auto now = std::chrono::steady_clock::now();
         app.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         desktop.EndFrame(app);
@@ -250,8 +263,11 @@ bool Play(const Options& options, const Game& game) {
     }
     const auto quit = [&] {
         const Clock::time_point deadline = Clock::now() + kLongestQuitWait;
+        ArmLastResort();
         app->Quit();
-        return desktop->SaveForTheEnd(*app, deadline);
+        // What the app writes as it goes, such as the last lines of the journals, is saved with the rest.
+        app.reset();
+        return desktop->SaveForTheEnd(deadline);
     };
     try {
         Loop(*desktop, *app);
@@ -266,6 +282,12 @@ bool Play(const Options& options, const Game& game) {
 }  // namespace
 
 int Run(std::span<const char* const> arguments, const Game& game) {
+    if (arguments.size() == 3 && arguments[1] == kShowRefusalOption) {
+        // Shows nothing where there is no display.
+        const std::string title = fmt::format("{} can't start", kProductName);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), arguments[2], nullptr);
+        return EXIT_SUCCESS;
+    }
     HandleSignals();
     try {
         const auto options = ParseOptions(arguments, std::cout);

@@ -119,11 +119,6 @@ void App::SetSuspended(bool suspended) {
     RefreshPause();
 }
 
-void App::SetSavesFailing(bool failing) {
-    if (std::exchange(_savesFailing, failing) || !failing) return;
-    Guard([this] { saveFailed.Raise(); });
-}
-
 void App::RefreshPause() {
     const bool paused = _suspended || systemScreens.Current();
     if (std::exchange(_paused, paused) == paused) return;

@@ -21,6 +21,9 @@ namespace engine {
 
 class Physics;
 
+/// What of the player's data the platform keeps on its disk, as flags.
+enum PlayerData : unsigned { kProgress = 1, kNotificationAnswer = 2, kSignIn = 4 };
+
 /// One run of the game: owns the scenes and every process-wide manager. A thread has at most one at a time, and a new
 /// one over the same services is a restart.
 class App {
@@ -92,12 +95,14 @@ public:
     const std::unique_ptr<Physics> physics;
     /// Raised by the platform when sound moves to another device; the flag tells whether the device itself changed.
     Event<bool> audioConfigurationChanged;
-    /// Set by the platform after its saves: whether the last save of any of its stores failed, so that what the player
-    /// has may be lost. Raises `saveFailed` when the saves begin to fail, so that one disk problem is told once.
-    void SetSavesFailing(bool failing);
-    bool SavesFailing() const { return _savesFailing; }
-    /// Raised when the saves of the player's data begin to fail.
-    Event<> saveFailed;
+    /// Set by the platform after each frame, as flags of `PlayerData`: what its disk does not hold yet, and of that
+    /// what failed to save or has been held up too long, so that the player may lose it.
+    void SetSaves(unsigned notOnDisk, unsigned failing) {
+        _notOnDisk = notOnDisk;
+        _savesFailing = failing;
+    }
+    unsigned NotOnDisk() const { return _notOnDisk; }
+    unsigned SavesFailing() const { return _savesFailing; }
 
 private:
     friend class SystemScreens;
@@ -119,7 +124,8 @@ private:
     bool _suspended = false;
     bool _paused = false;
     bool _quitRequested = false;
-    bool _savesFailing = false;
+    unsigned _notOnDisk = 0;
+    unsigned _savesFailing = 0;
 };
 
 /// The current app's services.

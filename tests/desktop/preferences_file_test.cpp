@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "support/fake_services.h"
 #include "support/player.h"
 #include "temp_folder.h"
+#include "test_disk.h"
 
 namespace desktop {
 namespace {
@@ -29,31 +31,52 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+bool Saved(PreferencesFile& store) {
+    return store.WaitUntilSaved(Soon()) == SaveWait::Saved;
+}
+
 struct Preferences : testing::Test {
-    PreferencesFile Open() { return {file, log}; }
+    ~Preferences() override { disk.Heal(); }
+
+    /// Made on first use: a test that forks must not have started it, as a process that forks may run no other
+    /// thread.
+    DiskWriter& Writer() {
+        if (!writer) writer.emplace(disk);
+        return *writer;
+    }
+
+    /// Opens the file once the saves handed over so far have ended.
+    PreferencesFile Open() {
+        Writer().WaitFor(Writer().Last(), Soon());
+        return {file, Writer(), log};
+    }
+
+    /// Runs `read` on the store as opened now, with a writer of its own that has ended when this returns: for a test
+    /// that forks.
+    template <class Read>
+    auto ReadAlone(Read read) {
+        DiskWriter alone(disk);
+        std::optional<PreferencesFile> store;
+        store.emplace(file, alone, log);
+        auto result = read(*store);
+        store.reset();
+        alone.WaitFor(alone.Last(), Soon());
+        return result;
+    }
 
     void SaveCoins(int coins) {
         PreferencesFile store = Open();
         store.SetInt("coins", coins);
         store.Flush();
-    }
-
-    /// Makes the new file of the next save a pipe that nobody reads, as a disk that doesn't answer holds a save.
-    void StallTheNextSave() const { ASSERT_EQ(mkfifo(fresh.c_str(), 0600), 0); }
-    /// Answers the stalled save: reads what it wrote into the pipe, which lets it go on.
-    std::string ReadTheStalledSave() const {
-        return {std::istreambuf_iterator<char>(std::ifstream(fresh).rdbuf()), {}};
-    }
-    /// Waits for a saving thread, for at most 10 s.
-    static void WaitUntil(const std::function<bool()>& done) {
-        for (int tries = 0; !done() && tries < 1000; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        EXPECT_TRUE(Saved(store));
     }
 
     TempFolder folder;
     fs::path file = folder / "preferences.json";
     fs::path fresh = WithSuffix(file, ".new");
     support::FakeLog log;
+    TestDisk disk;
+    std::optional<DiskWriter> writer;
 };
 
 TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
@@ -70,7 +93,7 @@ TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
     before.Flush();
     before.EndFrame();
     before.SetInt("unflushed", 1);
-    EXPECT_TRUE(before.WaitUntilSaved());
+    EXPECT_TRUE(Saved(before));
 
     const PreferencesFile after = Open();
     EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
@@ -134,8 +157,12 @@ TEST_F(Preferences, DamageWithoutACopyStartsAfresh) {
 
 TEST_F(Preferences, AFrameOfFlushesIsSavedOnceAndNeverOnTheCallingThread) {
     PreferencesFile store = Open();
-    const int syncs = SyncsOnThisThread();
-    const int saves = PreferencesFile::SavesOnThisThread();
+    int onThisThread = 0;
+    int saves = 0;
+    disk.onStep = [&, game = std::this_thread::get_id()](DiskStep step, const fs::path& path) {
+        onThisThread += std::this_thread::get_id() == game;
+        saves += step == DiskStep::kRename && path == file;
+    };
     std::vector<bool> outcomes;
     for (int frame = 1; frame <= 3; ++frame) {
         for (int coins = 1; coins <= 9; ++coins) {
@@ -146,9 +173,9 @@ TEST_F(Preferences, AFrameOfFlushesIsSavedOnceAndNeverOnTheCallingThread) {
         store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
         store.EndFrame();
     }
-    EXPECT_EQ(SyncsOnThisThread(), syncs);
-    EXPECT_EQ(PreferencesFile::SavesOnThisThread(), saves);
-    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_TRUE(Saved(store));
+    EXPECT_EQ(onThisThread, 0);
+    EXPECT_THAT(saves, testing::AllOf(testing::Ge(1), testing::Le(3)));
     EXPECT_THAT(outcomes, testing::ElementsAre(true, true, true));
     EXPECT_EQ(Open().GetInt("coins", 0), 39);
 
@@ -167,8 +194,8 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     std::vector<bool> outcomes;
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     {
-        const FullDisk disk(5);
-        EXPECT_FALSE(store.WaitUntilSaved());
+        const FullDisk full(5);
+        EXPECT_FALSE(Saved(store));
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(false));
     ASSERT_EQ(log.entries.size(), 1);
@@ -178,78 +205,98 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
-    EXPECT_TRUE(store.WaitUntilSaved());
+    EXPECT_TRUE(Saved(store));
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_EQ(Open().GetInt("coins", 0), 2);
     EXPECT_EQ(log.entries.size(), 1);
 }
 
-TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheStoreGoesWithoutIt) {
-    using std::chrono::steady_clock;
-    constexpr std::chrono::milliseconds kPatience{50};
-    SaveCoins(1);
-    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
-    {
-        PreferencesFile store = Open();
-        store.SetInt("coins", 2);
-        store.Flush();
-        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + kPatience), SaveWait::StillSaving);
-        store.SetInt("coins", 3);
-        store.Flush();
-        store.EndFrame();
-        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + kPatience), SaveWait::StillSaving);
-    }
-    EXPECT_EQ(Open().GetInt("coins", 0), 1);
-    EXPECT_TRUE(log.entries.empty());
-
-    // Once the disk answers, the save that was under way ends, and no other follows it: the pipe it wrote is what
-    // its rename put in place.
-    EXPECT_THAT(ReadTheStalledSave(), HasSubstr(R"("coins": 2)"));
-    WaitUntil([] { return PreferencesFile::SavingThreads() == 0; });
-    EXPECT_EQ(PreferencesFile::SavingThreads(), 0);
-    EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_TRUE(fs::is_fifo(file)) << "a later state was saved behind the store's back";
-}
-
-TEST_F(Preferences, AQuitThatAbandonsAStuckSaveLeavesTheFileAsItSaysEvenWhenTheDiskAnswersLater) {
+TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestStateFollowsOnceItAnswers) {
     using std::chrono::steady_clock;
     SaveCoins(1);
-    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
-    {
-        PreferencesFile store = Open();
-        store.SetInt("coins", 2);
-        store.Flush();
-        EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
-        EXPECT_EQ(store.Abandon(steady_clock::now()), SaveWait::StillSaving);
-        EXPECT_THAT(ReadTheStalledSave(), HasSubstr(R"("coins": 2)"));
-        WaitUntil([this] { return !fs::exists(fresh); });
-    }
-    EXPECT_EQ(Open().GetInt("coins", 0), 1);
-
-    // A store whose saves ended has nothing to abandon.
+    disk.Break(DiskStep::kSync, fresh.filename(), TestDisk::Fault::kStall);
     PreferencesFile store = Open();
+    store.SetInt("coins", 2);
+    store.Flush();
+    EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
+    EXPECT_FALSE(store.IsOnDisk());
+    EXPECT_FALSE(store.IsFailing(steady_clock::now()));
+    EXPECT_TRUE(store.IsFailing(steady_clock::now() + PreferencesFile::kLongestSave + std::chrono::milliseconds{50}))
+        << "a save that the disk holds up is a disk problem too";
     store.SetInt("coins", 3);
     store.Flush();
-    EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::seconds{10}), SaveWait::Saved);
-    EXPECT_EQ(store.Abandon(steady_clock::now()), SaveWait::Saved);
+    store.EndFrame();
+    EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
+    EXPECT_EQ(PreferencesFile(file, Writer(), log).GetInt("coins", 0), 1);
+
+    disk.Heal();
+    EXPECT_TRUE(Saved(store));
+    EXPECT_TRUE(store.IsOnDisk());
+    EXPECT_FALSE(store.IsFailing(steady_clock::now() + std::chrono::hours{1}));
     EXPECT_EQ(Open().GetInt("coins", 0), 3);
+    EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(Preferences, StoresSaveSideBySideSoThatAStuckOneHoldsBackNoOther) {
+TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
     using std::chrono::steady_clock;
-    const fs::path otherFile = folder / "profile.json";
-    PreferencesFile stuck = Open();
-    PreferencesFile other(otherFile, log);
-    ASSERT_NO_FATAL_FAILURE(StallTheNextSave());
-    for (PreferencesFile* store : {&stuck, &other}) {
-        store->SetInt("coins", 1);
-        store->Flush();
+    const std::string folderName = fs::absolute(folder.path).filename();
+    // Each step of a save at which the disk stalls, and whether the new state is in place by then.
+    const std::vector<std::tuple<DiskStep, std::string, bool>> stalls{
+        {DiskStep::kOpen, fresh.filename(), false},  {DiskStep::kWrite, fresh.filename(), false},
+        {DiskStep::kSync, fresh.filename(), false},  {DiskStep::kLink, "preferences.json.previous.new", false},
+        {DiskStep::kRename, file.filename(), false}, {DiskStep::kOpen, folderName, true},
+        {DiskStep::kSync, folderName, true}};
+    for (const auto& [step, name, inPlace] : stalls) {
+        SaveCoins(1);
+        SaveCoins(2);
+        Writer().WaitFor(Writer().Last(), Soon());
+        {
+            DiskWriter quitting(disk);
+            PreferencesFile store(file, quitting, log);
+            disk.Break(step, name, TestDisk::Fault::kStall);
+            store.SetInt("coins", 3);
+            store.Flush();
+            store.BeginSave();
+            ASSERT_TRUE(disk.AwaitStall()) << name;
+            EXPECT_FALSE(quitting.WaitFor(quitting.Last(), steady_clock::now() + std::chrono::milliseconds{20}));
+            quitting.Close();
+            store.EndFrame();
+            EXPECT_EQ(store.IsOnDisk(), inPlace) << "stalled before " << name;
+            disk.Heal();
+        }
+        EXPECT_EQ(Open().GetInt("coins", 0), inPlace ? 3 : 2) << "what the quit told, after the disk answered";
     }
-    const std::array stores{&stuck, &other};
-    EXPECT_THAT(SaveSideBySide(stores, steady_clock::now() + std::chrono::milliseconds{200}),
-                testing::ElementsAre(SaveWait::StillSaving, SaveWait::Saved));
-    EXPECT_EQ(PreferencesFile(otherFile, log).GetInt("coins", 0), 1);
-    EXPECT_EQ(stuck.Abandon(steady_clock::now()), SaveWait::StillSaving);
+}
+
+TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
+    PreferencesFile store = Open();
+    std::vector<bool> outcomes;
+    disk.Break(DiskStep::kRename, file.filename(), TestDisk::Fault::kFail);
+    store.SetInt("coins", 1);
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    EXPECT_EQ(store.WaitUntilSaved(Soon()), SaveWait::Failed);
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk() && store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_EQ(log.Count("cannot write preferences.json"), 1);
+    disk.Heal();
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
+    store.EndFrame();
+    EXPECT_TRUE(Saved(store));
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    EXPECT_TRUE(store.IsOnDisk() && !store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+
+    // The state fails to take its place, and the sync of the folder after it ends later.
+    disk.Break(DiskStep::kRename, file.filename(), TestDisk::Fault::kFail);
+    disk.Break(DiskStep::kOpen, fs::absolute(folder.path).filename(), TestDisk::Fault::kStall);
+    store.SetInt("coins", 2);
+    store.Flush();
+    store.EndFrame();
+    ASSERT_TRUE(disk.AwaitStall());
+    store.EndFrame();
+    disk.Heal();
+    Writer().WaitFor(Writer().Last(), Soon());
+    store.EndFrame();
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.
@@ -305,12 +352,15 @@ std::string Ballast(int generation) {
 }
 
 /// Saves one generation after another, and tells the pipe of each that was flushed.
-[[noreturn]] void SaveForever(PreferencesFile store, int pipe) noexcept {
+[[noreturn]] void SaveForever(const fs::path& file, int pipe) noexcept {
+    DiskWriter writer;
+    support::FakeLog log;
+    PreferencesFile store(file, writer, log);
     for (int generation = store.GetInt("generation", 0) + 1;; ++generation) {
         store.SetInt("generation", generation);
         store.SetString("ballast", Ballast(generation));
         store.Flush();
-        if (!store.WaitUntilSaved()) _exit(1);
+        if (!Saved(store)) _exit(1);
         if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
     }
 }
@@ -320,7 +370,7 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
     std::mt19937 random(1);
     int killedMidWrite = 0;
     for (int run = 0; run < runs; ++run) {
-        Teller saver([this](int pipe) { SaveForever(Open(), pipe); });
+        Teller saver([this](int pipe) { SaveForever(file, pipe); });
         int flushed = 0;
         const bool began = saver.Read(flushed);
         std::this_thread::sleep_for(std::chrono::microseconds{random() % 8000});
@@ -329,10 +379,11 @@ TEST_F(Preferences, AKillWhileSavingLosesNothingThatWasFlushed) {
         ASSERT_TRUE(began);
         killedMidWrite += fs::exists(fresh);
 
-        const PreferencesFile found = Open();
-        const int generation = found.GetInt("generation", 0);
+        const auto [generation, ballast] = ReadAlone([](const PreferencesFile& found) {
+            return std::pair{found.GetInt("generation", 0), found.GetString("ballast", "")};
+        });
         ASSERT_THAT(generation, testing::AnyOf(flushed, flushed + 1)) << "run " << run;
-        ASSERT_TRUE(found.GetString("ballast", "") == Ballast(generation)) << "run " << run;
+        ASSERT_TRUE(ballast == Ballast(generation)) << "run " << run;
         ASSERT_TRUE(log.entries.empty()) << log.entries.front().message;
     }
     std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place\n";
@@ -357,7 +408,8 @@ std::size_t Digest(const Json& values) {
 /// each frame that flushed, numbered in the file under "frame".
 [[noreturn]] void WinOneLevelAfterAnother(support::Player& player, const fs::path& file, int pipe) noexcept {
     support::FakeLog log;
-    PreferencesFile store(file, log);
+    DiskWriter writer;
+    PreferencesFile store(file, writer, log);
     support::FakePreferences::Values flushed;
     bool flushedInFrame = false;
     player.preferences.onFlush = [&] {
@@ -442,13 +494,6 @@ TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
               << longestWait / 1000 << " µs at most\n";
 }
 
-/// The step of a save at which the process ends, counted from 0 in the child that saves.
-int killAtStep = 0;
-
-void EndAtTheChosenStep() {
-    if (killAtStep-- == 0) _exit(0);
-}
-
 /// Writes junk over the start of a file, through its inode, as a failing disk or a stray program would.
 void DamageInPlace(const fs::path& file) {
     File(file, O_WRONLY).Write("junk");
@@ -467,18 +512,18 @@ int NewestWholeGeneration(const fs::path& folder) {
 
 TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeState) {
     const auto save = [this](int generation) {
-        PreferencesFile store = Open();
+        DiskWriter saving(disk);
+        PreferencesFile store(file, saving, log);
         store.SetInt("generation", generation);
         store.SetString("ballast", Ballast(generation));
         store.Flush();
-        EXPECT_TRUE(store.WaitUntilSaved());
+        EXPECT_TRUE(Saved(store));
     };
     save(1);
-    PreferencesFile::BeforeEachSaveStep([] { --killAtStep; });
-    killAtStep = 0;
+    int steps = 0;
+    disk.onStep = [&](DiskStep /*step*/, const fs::path& /*path*/) { ++steps; };
     save(2);
-    const int steps = -killAtStep;
-    PreferencesFile::BeforeEachSaveStep(nullptr);
+    disk.onStep = nullptr;
     ASSERT_GT(steps, 3);
 
     int lost = 0;
@@ -491,8 +536,9 @@ TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeStat
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            killAtStep = step;
-            PreferencesFile::BeforeEachSaveStep(EndAtTheChosenStep);
+            disk.onStep = [killAt = step](DiskStep /*step*/, const fs::path& /*path*/) mutable {
+                if (killAt-- == 0) _exit(0);
+            };
             save(3);
             _exit(1);
         }
@@ -504,11 +550,13 @@ TEST_F(Preferences, AKillAtAnyStepOfASaveAndDamageAfterItLeaveTheNewestWholeStat
         ASSERT_GE(newest, 1) << "killed at step " << step;
 
         log.entries.clear();
-        const int found = Open().GetInt("generation", 0);
+        const int found = ReadAlone([](const PreferencesFile& store) { return store.GetInt("generation", 0); });
         lost += found == 0;
         older += found != 0 && found < newest;
         EXPECT_EQ(found, newest) << "killed at step " << step << " of " << steps;
-        EXPECT_TRUE(found == 0 || Open().GetString("ballast", "") == Ballast(found)) << "killed at step " << step;
+        const std::string ballast =
+            ReadAlone([](const PreferencesFile& store) { return store.GetString("ballast", ""); });
+        EXPECT_TRUE(found == 0 || ballast == Ballast(found)) << "killed at step " << step;
         EXPECT_EQ(log.Count("set aside"), 1) << "killed at step " << step;
     }
     std::cout << steps << " kill points; at " << lost << " the damage lost the state, and at " << older
@@ -519,12 +567,13 @@ TEST_F(Preferences, AStoreThatRecoveredKeepsEachStateItReplacesAsTheSpare) {
     const auto saveWith = [](PreferencesFile& store, int generation) {
         store.SetInt("generation", generation);
         store.Flush();
-        EXPECT_TRUE(store.WaitUntilSaved());
+        EXPECT_TRUE(Saved(store));
     };
     const fs::path previous = WithSuffix(file, ".previous");
     // Where the good copy comes from, and how many saves the store that recovered makes.
     const std::vector<std::pair<fs::path, int>> cases{{fresh, 1}, {fresh, 2}, {previous, 1}, {previous, 2}};
     for (const auto& [copy, saves] : cases) {
+        Writer().WaitFor(Writer().Last(), Soon());
         fs::remove_all(folder.path);
         fs::create_directories(folder.path);
         folder.Write(copy.filename().string(), R"({"generation": 10})");

@@ -16,6 +16,7 @@
 #include "desktop/preferences_file.h"
 #include "support/rig.h"
 #include "temp_folder.h"
+#include "test_disk.h"
 
 namespace desktop {
 namespace {
@@ -40,53 +41,20 @@ struct Service : testing::Test {
         return answer.value();
     }
 
+    ~Service() override { disk.Heal(); }
+
     TempFolder folder;
     support::Rig rig{[](engine::Object& /*scene*/) {}};
+    TestDisk disk;
+    DiskWriter writer{disk};
 };
-
-TEST_F(Service, TheGameHearsOnceOfADiskProblemAcrossTheStoresAndAgainOnlyAfterAllSavedWell) {
-    PreferencesFile preferences(folder / "preferences.json", rig.log);
-    PreferencesFile profile(folder / "profile.json", rig.log);
-    const std::array stores{&preferences, &profile};
-    int told = 0;
-    const engine::Subscription listening = rig.App().saveFailed.Subscribe([&told] { ++told; });
-    const auto tell = [&] { TellSaveOutcomes(rig.App(), stores); };
-    const auto save = [&](PreferencesFile& store, int coins, bool diskIsFull) {
-        store.SetInt("coins", coins);
-        store.Flush();
-        std::optional<FullDisk> disk;
-        if (diskIsFull) disk.emplace(0);
-        const bool saved = store.WaitUntilSaved();
-        tell();
-        return saved;
-    };
-    EXPECT_FALSE(save(preferences, 1, true));
-    EXPECT_FALSE(save(profile, 1, true));
-    EXPECT_FALSE(save(preferences, 2, true));
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(save(preferences, 3, false));
-    EXPECT_FALSE(save(preferences, 4, true));
-    EXPECT_TRUE(save(preferences, 5, false));
-    EXPECT_EQ(told, 1) << "the profile has not saved well since";
-    EXPECT_TRUE(rig.App().SavesFailing());
-
-    // A wait, as at the quit, tries the failed save again, though nothing was flushed since.
-    EXPECT_TRUE(profile.WaitUntilSaved());
-    tell();
-    EXPECT_FALSE(rig.App().SavesFailing());
-    EXPECT_EQ(PreferencesFile(folder / "profile.json", rig.log).GetInt("coins", 0), 1);
-    EXPECT_FALSE(save(profile, 2, true));
-    EXPECT_EQ(told, 2);
-}
 
 struct Backend : Service {
     LocalBackend Make(std::optional<std::filesystem::path> config = {}) {
-        return {{folder.path, std::move(config), {{"key", "built in"}}}, rig.network, rig.clock, rig.log};
+        return {{folder.path, std::move(config), {{"key", "built in"}}}, writer, rig.network, rig.clock, rig.log};
     }
 
-    static void Written(LocalBackend& backend) {
-        EXPECT_TRUE(backend.WaitForJournals(std::chrono::steady_clock::time_point::max()));
-    }
+    static void Written(LocalBackend& backend) { EXPECT_TRUE(backend.WaitForJournals(Soon())); }
 
     FetchStatus FetchAndActivate(LocalBackend& backend) {
         const auto result = Await<platform::FetchResult>([&](auto done) { backend.Fetch(done); });
@@ -130,7 +98,7 @@ TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
     backend.LogEvent("opened", {});
     Written(backend);
     {
-        const FullDisk disk(std::filesystem::file_size(folder / "analytics.jsonl") + 9);
+        const FullDisk full(std::filesystem::file_size(folder / "analytics.jsonl") + 9);
         backend.LogEvent("lost", {});
         backend.LogEvent("lost", {});
         Written(backend);
@@ -138,6 +106,7 @@ TEST_F(Backend, JournalsHoldOneWholeObjectALine) {
     backend.LogEvent("won", {{"level", "1"}});
     Written(backend);
     EXPECT_EQ(ReadFile(folder / "analytics.jsonl"), R"({"time":"2026-03-01T00:00:00Z","event":"opened","params":{}}
+{"time":"2026-03-01T00:00:00Z","lost":2}
 {"time":"2026-03-01T00:00:00Z","event":"won","params":{"level":"1"}}
 )");
     EXPECT_EQ(rig.log.Count("cannot write"), 1);
@@ -168,43 +137,69 @@ TEST_F(Backend, JournalsStayBounded) {
     EXPECT_TRUE(ReadFile(folder / "crashes.jsonl").ends_with("\"newest\"}\n"));
 }
 
-TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRoomAndSaysSo) {
-    using std::chrono::steady_clock;
-    const std::filesystem::path journal = folder / "analytics.jsonl";
-    // A write opens the journal, and waits for a reader that doesn't come, as for a stalled network folder.
-    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
-    constexpr int kEvents = 100;
-    const std::string ballast(8000, 'x');
-    {
-        LocalBackend backend = Make();
-        for (int i = 0; i < kEvents; ++i) backend.LogEvent("burst", {{"n", std::to_string(i)}, {"ballast", ballast}});
-        EXPECT_FALSE(backend.WaitForJournals(steady_clock::now() + std::chrono::milliseconds{50}));
-        EXPECT_LT(backend.UnwrittenLines(), kEvents) << "what waits is bounded";
-    }
-
-    // The back end is gone; its writes go on once the disk answers.
-    const int reader = open(journal.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::string text;
-    const auto deadline = steady_clock::now() + std::chrono::seconds{10};
-    while (text.find("\"lost\"") == std::string::npos && steady_clock::now() < deadline) {
-        std::array<char, 65536> block{};
-        const ssize_t count = read(reader, block.data(), block.size());
-        if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
-        if (count <= 0) std::this_thread::sleep_for(std::chrono::milliseconds{1});
-    }
-    close(reader);
+/// The journal's lines, each of which must be a JSON object.
+std::vector<Json> LinesOf(const std::filesystem::path& journal) {
+    const std::string text = ReadFile(journal);
     std::vector<Json> lines;
     for (std::size_t begin = 0, end = 0; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
         const std::optional<Json> line = ParseObject(text.substr(begin, end - begin));
-        ASSERT_TRUE(line) << "line " << lines.size() << " is not whole";
-        lines.push_back(*line);
+        EXPECT_TRUE(line) << "line " << lines.size() << " is not whole: " << text.substr(begin, end - begin);
+        lines.push_back(line.value_or(Json()));
     }
+    return lines;
+}
+
+TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRoomAndSaysSo) {
+    using std::chrono::steady_clock;
+    disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kStall);
+    constexpr int kEvents = 100;
+    const std::string ballast(8000, 'x');
+    LocalBackend backend = Make();
+    for (int i = 0; i < kEvents; ++i) backend.LogEvent("burst", {{"n", std::to_string(i)}, {"ballast", ballast}});
+    // Both journals wait for the one disk, and share the room.
+    backend.RecordException(ballast);
+    EXPECT_FALSE(backend.WaitForJournals(steady_clock::now() + std::chrono::milliseconds{50}));
+    EXPECT_EQ(backend.UnwrittenLines(), kEvents + 1);
+
+    disk.Heal();
+    Written(backend);
+    EXPECT_EQ(backend.UnwrittenLines(), 0);
+    const std::vector<Json> lines = LinesOf(folder / "analytics.jsonl");
     ASSERT_GE(lines.size(), 2);
     const std::size_t kept = lines.size() - 1;
     EXPECT_LT(kept * ballast.size(), LocalBackend::kLargestBacklog);
     for (std::size_t i = 0; i < kept; ++i) EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i)) << "out of order";
     EXPECT_EQ(lines.back(), Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", kEvents - static_cast<int>(kept)}}));
+    EXPECT_THAT(LinesOf(folder / "crashes.jsonl"), ElementsAre(Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", 1}})));
+}
+
+TEST_F(Backend, LinesWhoseWritesFailAreCountedAndATornLastLineIsEndedFirst) {
+    // A power cut tore the last line of the crash journal.
+    folder.Write("crashes.jsonl", R"({"time":"2026-03-01T00:00:00Z","fatal":false,"mess)");
+    // A full journal, whose older lines can't be moved aside.
+    folder.Write("analytics.jsonl", R"({"x":")" + std::string(LocalBackend::kLargestJournal - 10, 'x') + "\"}\n");
+    std::filesystem::create_directories(folder / "analytics.jsonl.previous");
+    LocalBackend backend = Make();
+    disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kFail);
+    backend.LogEvent("failed to open", {});
+    Written(backend);
+    disk.Heal();
+    backend.LogEvent("failed to move the older lines aside", {});
+    Written(backend);
+    std::filesystem::remove(folder / "analytics.jsonl.previous");
+    backend.LogEvent("written", {});
+    backend.RecordException("after the tear");
+    Written(backend);
+
+    const std::vector<Json> lines = LinesOf(folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", 2}}));
+    EXPECT_EQ(lines[1]["event"], "written");
+    EXPECT_TRUE(ReadFile(folder / "crashes.jsonl")
+                    .ends_with("mess\n"
+                               R"({"time":"2026-03-01T00:00:00Z","fatal":false,"message":"after the tear"})"
+                               "\n"));
+    EXPECT_EQ(rig.log.Count("cannot"), 1) << "one line for the run of failures";
 }
 
 struct Ads : Service {
@@ -253,7 +248,8 @@ TEST_F(Ads, ClosedEarlyOrOfflineThereIsNoReward) {
 struct Permission : Service {
     /// Each request is made as after a restart.
     PermissionStatus Request(const std::function<void()>& answer) {
-        PreferencesFile store(folder / "permissions.json", rig.log);
+        writer.WaitFor(writer.Last(), Soon());
+        PreferencesFile store(folder / "permissions.json", writer, rig.log);
         LocalPermission permission(store, rig.log);
         std::optional<PermissionStatus> status;
         permission.Request([&](PermissionStatus given) { status = given; });
@@ -281,7 +277,9 @@ struct Games : Service {
     Games() { Restart(); }
 
     void Restart() {
-        profile.emplace(folder / "profile.json", rig.log);
+        profile.reset();
+        writer.WaitFor(writer.Last(), Soon());
+        profile.emplace(folder / "profile.json", writer, rig.log);
         games.emplace(support::AssetsFolder() / "services/games_service.json", *profile, rig.network, rig.log);
         games->Activate();
     }
@@ -294,7 +292,7 @@ struct Games : Service {
     /// Agrees in the dialog, and waits until the profile is saved, as the answer does.
     support::Rig& Accept() {
         rig.Tap("SignIn/Accept");
-        profile->WaitUntilSaved();
+        profile->WaitUntilSaved(Soon());
         return rig.Frames();
     }
 
@@ -307,7 +305,7 @@ struct Games : Service {
     }
 
     std::function<void()> Saved() {
-        return [this] { profile->WaitUntilSaved(); };
+        return [this] { profile->WaitUntilSaved(Soon()); };
     }
 
     static constexpr const char* kBoard = "ml_board_0bounces1";
@@ -339,7 +337,7 @@ TEST_F(Games, CallsFailSignedOutOfflineAndOnAFullDisk) {
     EXPECT_FALSE(Unlock("no such achievement"));
     bool saved = true;
     {
-        const FullDisk disk(0);
+        const FullDisk full(0);
         saved = Unlock("ml_level_000000005");
     }
     EXPECT_FALSE(saved);

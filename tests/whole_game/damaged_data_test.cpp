@@ -192,7 +192,8 @@ TEST(DamagedData, APreferencesFileIsReadOrSetAside) {
         const desktop::TempFolder folder;
         const std::string text = Mutate(sound.dump(), dice);
         support::FakeLog log;
-        const desktop::PreferencesFile file(folder.Write("preferences.json", text), log);
+        desktop::DiskWriter writer;
+        const desktop::PreferencesFile file(folder.Write("preferences.json", text), writer, log);
         if (!log.entries.empty() || !Json::accept(text)) {
             EXPECT_EQ(log.Count("set aside"), 1);
             EXPECT_EQ(desktop::ReadFile(folder / "preferences.json.damaged-1"), text);

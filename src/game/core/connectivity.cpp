@@ -15,7 +15,6 @@ bool InternetConnection::HasInternetConnection() const {
 }
 
 void ToastController::ShowToastMessage(const std::string& message) const {
-    constexpr float kSeconds = 4;
     engine::ShowToast(message, kSeconds, engine::Color::Rgb(0x000000));
 }
 

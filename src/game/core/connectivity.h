@@ -16,6 +16,9 @@ public:
 
 class ToastController : public engine::Manager<ToastController> {
 public:
+    /// How long a message shows, in real seconds.
+    static constexpr float kSeconds = 4;
+
     void ShowToastMessage(const std::string& message) const;
 };
 

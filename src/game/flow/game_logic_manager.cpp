@@ -1,8 +1,11 @@
 #include "game/flow/game_logic_manager.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/config/remote_config_manager.h"
 #include "game/core/analytics.h"
@@ -28,12 +31,7 @@ void SaveAndAnnounce(std::string_view eventName) {
 }  // namespace
 
 void GameLogicManager::OnCreate() {
-    if (Register()) {
-        _saveFailedSubscription = engine::App::Current().saveFailed.Subscribe([this] {
-            _saveFailureUntold = true;
-            TellOfFailedSaves();
-        });
-    }
+    Register();
     Initialize();
 }
 
@@ -81,15 +79,39 @@ engine::Routine GameLogicManager::UpdateTimerRoutine() {
     }
 }
 
+namespace {
+
+std::string SaveWarning(unsigned failing) {
+    std::vector<std::string_view> what;
+    if (failing & engine::kProgress) what.emplace_back("progress");
+    if (failing & engine::kNotificationAnswer) what.emplace_back("answer to notifications");
+    if (failing & engine::kSignIn) what.emplace_back("games sign-in");
+    return fmt::format("Your {} could not be saved. {} may be lost when you quit.", fmt::join(what, " and "),
+                       what.size() == 1 ? "It" : "They");
+}
+
+}  // namespace
+
 void GameLogicManager::TellOfFailedSaves() {
     const engine::App& app = engine::App::Current();
-    // A toast plays out in real time, and one that the player can't see would count as told.
-    if (!_saveFailureUntold || app.IsSuspended()) return;
-    _saveFailureUntold = false;
-    // Saves that came right again while the player was away have lost nothing.
-    if (app.SavesFailing()) {
-        ToastController::Instance().ShowToastMessage("Your progress could not be saved. It may be lost when you quit.");
+    const unsigned failing = app.SavesFailing();
+    // Saves that came right again have lost nothing, and a failure after that is a new problem.
+    _told &= failing;
+    if ((failing & ~_told) == 0) return;
+    // A warning is told once it has been in view, the game in focus, for its whole time: one that the player missed
+    // plays again from the start once the game is back.
+    if (app.IsSuspended()) {
+        _warnedAt.reset();
+        return;
     }
+    const double now = app.time.RealTime();
+    if (!_warnedAt) {
+        _warnedAt = now;
+        ToastController::Instance().ShowToastMessage(SaveWarning(failing));
+    }
+    if (now - *_warnedAt < ToastController::kSeconds) return;
+    _told = failing;
+    _warnedAt.reset();
 }
 
 void GameLogicManager::OnAppPause(bool paused) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/app.h"
 #include "game/levels/level_map_manager.h"
 
 namespace game {
 
 /// The start-up host: hands the scene list to the level catalogue, sets up the lives and winds their clock once every
-/// real second, and tells the player in a toast when the saves begin to fail: at once, or when the game is next in view
-/// if they are still failing then. Its object must survive scene loads. A later host sets the catalogue and the lives
+/// real second, and tells the player in a toast what the saves fail to keep: at once, or when the game is next in view
+/// if they still fail then. Its object must survive scene loads. A later host sets the catalogue and the lives
 /// up afresh and leaves the clock and the toast to the first.
 class GameLogicManager : public engine::UniqueComponent<GameLogicManager> {
 public:
@@ -33,9 +35,10 @@ private:
 
     LevelsContainerSO _levels;
     engine::RoutineHandle _timerRoutine;
-    engine::Subscription _saveFailedSubscription;
-    /// The saves began to fail and the player hasn't been told yet.
-    bool _saveFailureUntold = false;
+    /// What of the player's data the player has been told is failing to save, as `engine::PlayerData`.
+    unsigned _told = 0;
+    /// When the warning that now shows began to be in view.
+    std::optional<double> _warnedAt;
 };
 
 }  // namespace game

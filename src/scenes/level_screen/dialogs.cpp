@@ -103,9 +103,9 @@ void BuildPausePanels(Object& canvas, GameUIManager& ui) {
 Object& BuildConfirmHome(Object& canvas, GameUIManager& ui) {
     const kit::DialogPanel dialog = kit::Dialog(canvas, "ConfirmHome", "Go home?");
     engine::Text& text = kit::Paragraph(dialog, "");
-    // The saves may begin to fail, or come right again, while the dialog is open.
+    // The disk may take the stars and coins, or fail to, while the dialog is open.
     WhileShown(dialog.root, [&text](float /*seconds*/) {
-        text.SetText(engine::App::Current().SavesFailing()
+        text.SetText(engine::App::Current().NotOnDisk() & engine::kProgress
                          ? "You go back to the main menu. Your stars and coins could not be saved."
                          : "You go back to the main menu. Your stars and coins are saved.");
     });

@@ -226,8 +226,8 @@ engine::Rect OnScreen(const support::Player& player, std::string_view path) {
 
 TEST(Host, WarnsOnceEachTimeTheSavesBeginToFailAndLetsTouchesThrough) {
     support::Player player;
-    player.App().SetSavesFailing(true);
-    player.App().SetSavesFailing(true);  // the next store, on the same disk
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
+    player.App().SetSaves(engine::kProgress | engine::kSignIn, engine::kProgress);  // two stores, on the same disk
     player.Frames(2);
     EXPECT_EQ(player.Toast(), kSaveWarning);
     const engine::Rect covered = OnScreen(player, "Toast/Box").Intersection(OnScreen(player, "Dock/Settings"));
@@ -236,13 +236,13 @@ TEST(Host, WarnsOnceEachTimeTheSavesBeginToFailAndLetsTouchesThrough) {
     EXPECT_TRUE(player.Sees("SettingsPanel")) << "a tap on the warning reaches the button below it";
     player.Back().Wait(5);
     EXPECT_FALSE(player.Sees("Toast"));
-    player.App().SetSavesFailing(true);
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Toast")) << "the same disk problem is told once";
 
-    player.App().SetSavesFailing(false);
+    player.App().SetSaves(0, 0);
     player.EnterLevel(3);
-    player.App().SetSavesFailing(true);
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
     player.Frames(2);
     EXPECT_EQ(player.Toast(), kSaveWarning) << "saves that fail again after one came right are a new problem";
 }
@@ -250,7 +250,7 @@ TEST(Host, WarnsOnceEachTimeTheSavesBeginToFailAndLetsTouchesThrough) {
 TEST(Host, KeepsTheWarningUntilTheGameIsInViewAndTheSavesStillFail) {
     support::Player player;
     player.App().SetSuspended(true);
-    player.App().SetSavesFailing(true);
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
     player.Frames(2);
     EXPECT_FALSE(player.Sees("Toast")) << "it would play out unseen";
     player.Wait(5);
@@ -261,14 +261,38 @@ TEST(Host, KeepsTheWarningUntilTheGameIsInViewAndTheSavesStillFail) {
     EXPECT_EQ(player.Toast(), kSaveWarning) << "for the whole of its time in view";
     player.Wait(1);
 
-    player.App().SetSavesFailing(false);
+    player.App().SetSaves(0, 0);
     player.App().SetSuspended(true);
-    player.App().SetSavesFailing(true);
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
     player.Wait(1);
-    player.App().SetSavesFailing(false);
+    player.App().SetSaves(0, 0);
     player.App().SetSuspended(false);
     player.Frames(2);
     EXPECT_FALSE(player.Sees("Toast")) << "saves that came right while the player was away lost nothing";
+}
+
+TEST(Host, AWarningCutShortByAMinimisePlaysAgainOnReturnAndSaysWhatIsNotSaved) {
+    constexpr auto kWarning = "Your answer to notifications could not be saved. It may be lost when you quit.";
+    support::Player player;
+    player.App().SetSaves(engine::kNotificationAnswer, engine::kNotificationAnswer);
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kWarning);
+    player.Wait(0.8);
+    player.App().SetSuspended(true);
+    player.Wait(5);
+    player.App().SetSuspended(false);
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), kWarning) << "cut short, it plays again once the game is back";
+    player.Wait(4.5);
+    EXPECT_FALSE(player.Sees("Toast"));
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("Toast")) << "seen whole, it is told";
+    player.App().SetSaves(engine::kProgress | engine::kNotificationAnswer,
+                          engine::kProgress | engine::kNotificationAnswer);
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(),
+              "Your progress and answer to notifications could not be saved. They may be lost when you quit.")
+        << "more that fails is news";
 }
 
 TEST(Host, WarningReadsOverTheNotificationsPrompt) {
@@ -278,7 +302,7 @@ TEST(Host, WarningReadsOverTheNotificationsPrompt) {
     support::FakePreferences answers;
     desktop::LocalPermission(answers, player.log).Request([](platform::PermissionStatus) {});
     player.Await("Notifications");
-    player.App().SetSavesFailing(true);
+    player.App().SetSaves(engine::kProgress, engine::kProgress);
     player.Wait(0.5);
     ASSERT_TRUE(player.Sees("Notifications")) << "the prompt is still up";
 

@@ -75,14 +75,14 @@ TEST(Results, AskingHomeSaysWhetherTheStarsAndCoinsAreSaved) {
     Attempt attempt(1);
     attempt.Lose().Tap("GameOver/Home");
     EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kSaved);
-    attempt.App().SetSavesFailing(true);
+    attempt.App().SetSaves(engine::kProgress, 0);
     attempt.Frames(1);
     EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kNotSaved) << "while it is open";
     attempt.Tap("ConfirmHome/Cancel").Tap("GameOver/Home");
     EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kNotSaved);
-    attempt.App().SetSavesFailing(false);
+    attempt.App().SetSaves(engine::kNotificationAnswer, engine::kNotificationAnswer);
     attempt.Frames(1);
-    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kSaved);
+    EXPECT_EQ(attempt.TextOf("ConfirmHome/Text"), kSaved) << "what the disk doesn't hold is not the stars and coins";
 }
 
 TEST(Losing, IsToldOnceAndARetryCostsALife) {

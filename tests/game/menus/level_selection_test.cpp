@@ -5,6 +5,7 @@
 #include "desktop/offscreen.h"
 #include "desktop/preferences_file.h"
 #include "desktop/temp_folder.h"
+#include "desktop/test_disk.h"
 #include "game/economy/energy_manager.h"
 #include "game/menus/legal_gate.h"
 #include "support/player.h"
@@ -237,7 +238,8 @@ TEST(LegalGate, WithNoLifeGivesWayToThePopupAndIsKeptThroughAKill) {
 TEST(LegalGate, TheAcceptanceIsInTheFileAtOnce) {
     const desktop::TempFolder folder;
     support::FakeServices fakes;
-    desktop::PreferencesFile file(folder / "preferences.json", fakes.log);
+    desktop::DiskWriter writer;
+    desktop::PreferencesFile file(folder / "preferences.json", writer, fakes.log);
     desktop::Offscreen screen(support::AssetsFolder());
     engine::App app({file, fakes.clock, fakes.log, fakes.device, fakes.network, fakes.backend, fakes.ads, fakes.games,
                      fakes.notifications, fakes.audio, screen.Surface()},
@@ -246,11 +248,12 @@ TEST(LegalGate, TheAcceptanceIsInTheFileAtOnce) {
     game::StoreAndLoadLegalInformation::Instance().SetPrivacyPolicyAccepted(true);
     // The frame ends as in the run loop, and the saving thread catches up with what was flushed; an unflushed change
     // would stay in memory.
-    EXPECT_TRUE(file.WaitUntilSaved());
+    EXPECT_EQ(file.WaitUntilSaved(desktop::Soon()), desktop::SaveWait::Saved);
 
     // Read as after a kill: the app is still running and has flushed nothing else.
-    EXPECT_EQ(desktop::PreferencesFile(folder / "preferences.json", fakes.log).GetInt("LegalInformationAccepted", 0),
-              1);
+    EXPECT_EQ(
+        desktop::PreferencesFile(folder / "preferences.json", writer, fakes.log).GetInt("LegalInformationAccepted", 0),
+        1);
 }
 
 TEST(LegalGate, LinksOpenTheirAddressesButNotTwiceInARow) {

@@ -1,0 +1,147 @@
+#include "desktop/disk_writer.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How long the end waits for a job under way that takes no further step.
+constexpr std::chrono::milliseconds kLastJobWait{100};
+
+}  // namespace
+
+void Disk::Before(DiskStep /*step*/, const std::filesystem::path& /*path*/) {}
+
+Disk& Disk::Real() {
+    static Disk real;
+    return real;
+}
+
+struct DiskWriter::Shared {
+    struct Queued {
+        Ticket ticket;
+        const void* owner;
+        Job job;
+        bool replaceable;
+    };
+
+    explicit Shared(Disk& on) : disk(on) {}
+
+    void Run();
+
+    Disk& disk;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Queued> queue;
+    Ticket last = 0;
+    Ticket ended = 0;
+    std::vector<std::pair<const void*, std::pair<Ticket, std::string>>> failures;
+    bool closed = false;
+    bool busy = false;
+};
+
+void DiskWriter::Shared::Run() {
+    const auto refuseOnceClosed = [this](const std::filesystem::path& path) {
+        const std::scoped_lock lock(mutex);
+        if (closed) throw std::runtime_error("the game quit before " + path.string() + " was written");
+    };
+    // Checked again once the disk answers: what the quit told must stay true.
+    const Step step = [&](DiskStep kind, const std::filesystem::path& path) {
+        refuseOnceClosed(path);
+        disk.Before(kind, path);
+        refuseOnceClosed(path);
+    };
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return closed || !queue.empty(); });
+        if (closed) break;
+        Queued next = std::move(queue.front());
+        queue.pop_front();
+        busy = true;
+        lock.unlock();
+        std::string failure;
+        try {
+            next.job(step);
+        } catch (const std::exception& error) {
+            failure = error.what();
+            if (failure.empty()) failure = "cannot write to the data folder";
+        }
+        lock.lock();
+        busy = false;
+        if (closed) break;
+        ended = next.ticket;
+        if (!failure.empty()) failures.push_back({next.owner, {next.ticket, std::move(failure)}});
+        changed.notify_all();
+    }
+    busy = false;
+    changed.notify_all();
+}
+
+DiskWriter::DiskWriter(Disk& disk)
+    : _shared(std::make_shared<Shared>(disk)), _thread([shared = _shared] { shared->Run(); }) {}
+
+DiskWriter::~DiskWriter() {
+    Close();
+    bool busy = false;
+    {
+        std::unique_lock lock(_shared->mutex);
+        busy = !_shared->changed.wait_for(lock, kLastJobWait, [this] { return !_shared->busy; });
+    }
+    if (busy) {
+        _thread.detach();
+    } else {
+        _thread.join();
+    }
+}
+
+DiskWriter::Ticket DiskWriter::Add(const void* owner, Job job, bool replaceable) {
+    const std::scoped_lock lock(_shared->mutex);
+    if (replaceable) {
+        for (Shared::Queued& queued : _shared->queue) {
+            if (queued.owner == owner && queued.replaceable) {
+                queued.job = std::move(job);
+                return queued.ticket;
+            }
+        }
+    }
+    _shared->queue.push_back({++_shared->last, owner, std::move(job), replaceable});
+    _shared->changed.notify_all();
+    return _shared->last;
+}
+
+DiskWriter::Ticket DiskWriter::Last() const {
+    const std::scoped_lock lock(_shared->mutex);
+    return _shared->last;
+}
+
+bool DiskWriter::WaitFor(Ticket ticket, Clock::time_point deadline) {
+    std::unique_lock lock(_shared->mutex);
+    return _shared->changed.wait_until(lock, deadline, [&] { return _shared->ended >= ticket; });
+}
+
+DiskWriter::Ended DiskWriter::TakeEnded(const void* owner) {
+    const std::scoped_lock lock(_shared->mutex);
+    Ended ended{.upTo = _shared->ended};
+    std::erase_if(_shared->failures, [&](auto& failure) {
+        if (failure.first != owner) return false;
+        ended.failures.push_back(std::move(failure.second));
+        return true;
+    });
+    return ended;
+}
+
+bool DiskWriter::Close() {
+    const std::scoped_lock lock(_shared->mutex);
+    _shared->closed = true;
+    _shared->queue.clear();
+    _shared->changed.notify_all();
+    return _shared->busy;
+}
+
+}  // namespace desktop

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace desktop {
+
+/// A step by which the game changes its data folder.
+enum class DiskStep { kOpen, kWrite, kSync, kLink, kRename, kRemove };
+
+/// The disk under the data folder. Every step that changes the folder passes through `Before` first, on the thread
+/// that takes it: a test's disk stalls, fails (by throwing) or ends the process there. The real one does nothing.
+class Disk {
+public:
+    Disk() = default;
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
+    virtual ~Disk() = default;
+
+    virtual void Before(DiskStep step, const std::filesystem::path& path);
+
+    static Disk& Real();
+};
+
+/// The one thread that changes the data folder. It takes every job in order, and gives each a ticket, so that a pause
+/// or a quit can wait for what was handed over until one deadline, and a disk that doesn't answer holds up no game.
+class DiskWriter {
+public:
+    using Ticket = std::uint64_t;
+    /// What a job calls before each step it takes. It throws once the writer is closed.
+    using Step = std::function<void(DiskStep, const std::filesystem::path&)>;
+    /// Throws what fails.
+    using Job = std::function<void(const Step&)>;
+    /// What ended since the last `TakeEnded`: every ticket up to `upTo`, and the failures of the owner's jobs among
+    /// them.
+    struct Ended {
+        Ticket upTo = 0;
+        std::vector<std::pair<Ticket, std::string>> failures;
+    };
+
+    explicit DiskWriter(Disk& disk = Disk::Real());
+    DiskWriter(const DiskWriter&) = delete;
+    DiskWriter& operator=(const DiskWriter&) = delete;
+    /// Closes, and waits a moment for a job under way. One that the disk holds up longer goes on alone, and ends with
+    /// the process: it owns what it uses.
+    ~DiskWriter();
+
+    /// Queues `owner`'s job, or, when `replaceable`, puts it in the place of the owner's replaceable job that has not
+    /// begun, whose ticket it then takes. Returns the job's ticket.
+    Ticket Add(const void* owner, Job job, bool replaceable = false);
+    /// The newest ticket given.
+    Ticket Last() const;
+    /// Returns true once the job of `ticket` and all before it have ended, or false at `deadline`.
+    bool WaitFor(Ticket ticket, std::chrono::steady_clock::time_point deadline);
+    Ended TakeEnded(const void* owner);
+    /// For the end: from now on no job begins, the one under way takes no further step, and none counts as ended, so
+    /// that what the tickets tell is what the disk keeps. True when a job is under way: the step it is in may yet
+    /// change the disk, until the process ends.
+    bool Close();
+
+private:
+    struct Shared;
+
+    std::shared_ptr<Shared> _shared;
+    std::thread _thread;
+};
+
+}  // namespace desktop
