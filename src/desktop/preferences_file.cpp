@@ -206,6 +206,8 @@ void PreferencesFile::FlushThen(std::function<void(bool saved)> done) {
 
 void PreferencesFile::EndFrame() {
     if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver();
+    // What was flushed in this frame is in the save just handed over, or in one still under way, or on the disk.
+    for (auto& each : std::exchange(_awaitingHandOver, {})) _awaiting.push_back({_saved, false, std::move(each)});
     const DiskWriter::Ended ended = _writer.TakeEnded(this);
     const bool lastEnded = _ended < _saved && ended.upTo >= _saved;
     _ended = ended.upTo;
@@ -216,29 +218,20 @@ void PreferencesFile::EndFrame() {
         _handed.reset();
         _log.Write(platform::LogType::Error,
                    fmt::format("{}; the last good save stays, and the changes wait for the next", failure));
+        // A save is two tickets, the state in place and then the folder synced: either may fail, and the first may
+        // end frames before the second.
+        for (Awaiting& each : _awaiting) each.failed = each.failed || each.save == ticket || each.save == ticket + 1;
     }
     // Either ticket of the last save may have failed, in this frame or before.
     if (lastEnded) _lastSaveFailed = _lastFailure >= _inPlace;
-    // One that waited for a save which a newer one took the place of ends with the newer. A save is two tickets: the
-    // state in place, and the folder synced.
-    std::vector<std::pair<bool, std::function<void(bool)>>> done;
-    std::erase_if(_awaiting, [&](auto& each) {
-        if (each.first > _ended) return false;
-        const bool failed = std::ranges::any_of(ended.failures, [&](const auto& failure) {
-            return failure.first == each.first || failure.first + 1 == each.first;
-        });
-        done.emplace_back(!failed, std::move(each.second));
+    // One that waited for a save which a newer one took the place of ends with the newer.
+    std::vector<Awaiting> done;
+    std::erase_if(_awaiting, [&](Awaiting& each) {
+        if (each.save > _ended) return false;
+        done.push_back(std::move(each));
         return true;
     });
-    // What was flushed in this frame is in the save just handed over, or in one still under way, or on the disk.
-    for (auto& each : std::exchange(_awaitingHandOver, {})) {
-        if (_saved > _ended) {
-            _awaiting.emplace_back(_saved, std::move(each));
-        } else {
-            done.emplace_back(true, std::move(each));
-        }
-    }
-    for (const auto& [saved, callback] : done) callback(saved);
+    for (const Awaiting& each : done) each.done(!each.failed);
 }
 
 void PreferencesFile::BeginSave() {

@@ -108,7 +108,13 @@ private:
     std::shared_ptr<bool> _fileIsGood = std::make_shared<bool>(false);
     /// Those who flushed in this frame, and those who wait for the end of a save.
     std::vector<std::function<void(bool)>> _awaitingHandOver;
-    std::vector<std::pair<DiskWriter::Ticket, std::function<void(bool)>>> _awaiting;
+    struct Awaiting {
+        /// The ticket of the folder's sync that ends the save.
+        DiskWriter::Ticket save;
+        bool failed;
+        std::function<void(bool)> done;
+    };
+    std::vector<Awaiting> _awaiting;
 };
 
 }  // namespace desktop

@@ -211,6 +211,36 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     EXPECT_EQ(log.entries.size(), 1);
 }
 
+TEST_F(Preferences, ThoseWhoWaitHearOfAFailedSaveHoweverItsEndsFallAmongTheFrames) {
+    SaveCoins(1);
+    PreferencesFile store = Open();
+    std::vector<bool> outcomes;
+    const auto wait = [&] { store.FlushThen([&](bool saved) { outcomes.push_back(saved); }); };
+
+    // The save fails and its end comes before the frame that waits for it hears of it.
+    disk.Break(DiskStep::kWrite, fresh.filename(), TestDisk::Fault::kFail);
+    store.SetInt("coins", 2);
+    store.Flush();
+    store.EndFrame();
+    Writer().WaitFor(Writer().Last(), Soon());
+    wait();
+    store.EndFrame();
+    EXPECT_THAT(outcomes, testing::ElementsAre(false));
+
+    // The file's step fails in one frame, and the sync of the folder that ends the save comes frames later.
+    disk.Break(DiskStep::kOpen, folder.path.filename(), TestDisk::Fault::kStall);
+    store.SetInt("coins", 3);
+    wait();
+    store.EndFrame();
+    ASSERT_TRUE(disk.AwaitStall());
+    store.EndFrame();
+    disk.Heal();
+    Writer().WaitFor(Writer().Last(), Soon());
+    store.EndFrame();
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, false));
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+}
+
 TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestStateFollowsOnceItAnswers) {
     using std::chrono::steady_clock;
     SaveCoins(1);
