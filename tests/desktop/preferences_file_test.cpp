@@ -10,6 +10,7 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <random>
@@ -217,11 +218,16 @@ TEST_F(Preferences, ThoseWhoWaitHearOfAFailedSaveHoweverItsEndsFallAmongTheFrame
     std::vector<bool> outcomes;
     const auto wait = [&] { store.FlushThen([&](bool saved) { outcomes.push_back(saved); }); };
 
-    // The save fails and its end comes before the frame that waits for it hears of it.
+    // The save fails after the frame that handed it over, and ends before the frame that waits for it hears of it.
+    std::promise<void> handedOver;
+    disk.onStep = [written = handedOver.get_future().share()](DiskStep step, const fs::path& /*path*/) {
+        if (step == DiskStep::kWrite) written.wait();
+    };
     disk.Break(DiskStep::kWrite, fresh.filename(), TestDisk::Fault::kFail);
     store.SetInt("coins", 2);
     store.Flush();
     store.EndFrame();
+    handedOver.set_value();
     Writer().WaitFor(Writer().Last(), Soon());
     wait();
     store.EndFrame();
