@@ -246,8 +246,8 @@ TEST(LegalGate, TheAcceptanceIsInTheFileAtOnce) {
                     {{"Test", [](engine::Object&) {}}}, 1);
     app.Frame(0.1);
     game::StoreAndLoadLegalInformation::Instance().SetPrivacyPolicyAccepted(true);
-    // The frame ends as in the run loop, and the saving thread catches up with what was flushed; an unflushed change
-    // would stay in memory.
+    // The frame ends as in the run loop, and the data folder's writer catches up with what was flushed; an unflushed
+    // change would stay in memory.
     EXPECT_EQ(file.WaitUntilSaved(desktop::Soon()), desktop::SaveWait::Saved);
 
     // Read as after a kill: the app is still running and has flushed nothing else.
