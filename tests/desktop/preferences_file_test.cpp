@@ -212,12 +212,10 @@ TEST_F(Preferences, AFullDiskIsOneLineAndKeepsTheOldSaveAndTheChangesForTheNextT
     EXPECT_EQ(log.entries.size(), 1);
 }
 
-TEST_F(Preferences, ThoseWhoWaitHearOfAFailedSaveHoweverItsEndsFallAmongTheFrames) {
+TEST_F(Preferences, OneWhoWaitsHearsOfAFailedSaveThatEndedBeforeItsFrameDid) {
     SaveCoins(1);
     PreferencesFile store = Open();
     std::vector<bool> outcomes;
-    const auto wait = [&] { store.FlushThen([&](bool saved) { outcomes.push_back(saved); }); };
-
     // The save fails after the frame that handed it over, and ends before the frame that waits for it hears of it.
     std::promise<void> handedOver;
     disk.onStep = [written = handedOver.get_future().share()](DiskStep step, const fs::path& /*path*/) {
@@ -229,21 +227,9 @@ TEST_F(Preferences, ThoseWhoWaitHearOfAFailedSaveHoweverItsEndsFallAmongTheFrame
     store.EndFrame();
     handedOver.set_value();
     Writer().WaitFor(Writer().Last(), Soon());
-    wait();
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     store.EndFrame();
     EXPECT_THAT(outcomes, testing::ElementsAre(false));
-
-    // The file's step fails in one frame, and the sync of the folder that ends the save comes frames later.
-    disk.Break(DiskStep::kOpen, folder.path.filename(), TestDisk::Fault::kStall);
-    store.SetInt("coins", 3);
-    wait();
-    store.EndFrame();
-    ASSERT_TRUE(disk.AwaitStall());
-    store.EndFrame();
-    disk.Heal();
-    Writer().WaitFor(Writer().Last(), Soon());
-    store.EndFrame();
-    EXPECT_THAT(outcomes, testing::ElementsAre(false, false));
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 }
 
@@ -321,11 +307,11 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     EXPECT_TRUE(store.IsOnDisk() && !store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 
-    // The state fails to take its place, and the sync of the folder after it ends later.
+    // The state fails to take its place, and the sync of the folder after it ends frames later: the failure counts.
     disk.Break(DiskStep::kRename, file.filename(), TestDisk::Fault::kFail);
     disk.Break(DiskStep::kOpen, fs::absolute(folder.path).filename(), TestDisk::Fault::kStall);
     store.SetInt("coins", 2);
-    store.Flush();
+    store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     store.EndFrame();
     ASSERT_TRUE(disk.AwaitStall());
     store.EndFrame();
@@ -333,6 +319,7 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     Writer().WaitFor(Writer().Last(), Soon());
     store.EndFrame();
     EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false));
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.
