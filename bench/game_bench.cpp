@@ -101,16 +101,19 @@ void SaveNow(Store& store) {
 }
 
 /// A disk whose syncs take longer, as a slow one's do, and that counts the steps taken on the game's thread.
-class SlowDisk final : public desktop::Disk {
+class SlowDisk final : public desktop::WatchedDisk {
 public:
-    void Before(desktop::DiskStep step, const std::filesystem::path& /*path*/) override {
-        if (std::this_thread::get_id() == game) ++onGameThread;
-        if (step == desktop::DiskStep::kSync) std::this_thread::sleep_for(extra);
-    }
+    SlowDisk() : WatchedDisk(Disk::Real()) {}
 
     std::chrono::milliseconds extra{};
     std::atomic<int> onGameThread = 0;
     const std::thread::id game = std::this_thread::get_id();
+
+private:
+    void Before(desktop::DiskStep step, const std::filesystem::path& /*path*/) override {
+        if (std::this_thread::get_id() == game) ++onGameThread;
+        if (step == desktop::DiskStep::kSync) std::this_thread::sleep_for(extra);
+    }
 };
 
 /// Puts back what the store held, as a JSON object.

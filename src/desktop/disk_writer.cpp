@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace desktop {
@@ -16,13 +17,6 @@ constexpr std::chrono::milliseconds kLastJobWait{100};
 
 }  // namespace
 
-void Disk::Before(DiskStep /*step*/, const std::filesystem::path& /*path*/) {}
-
-Disk& Disk::Real() {
-    static Disk real;
-    return real;
-}
-
 struct DiskWriter::Shared {
     struct Queued {
         Ticket ticket;
@@ -31,9 +25,22 @@ struct DiskWriter::Shared {
         bool replaceable;
     };
 
+    /// The disk as the jobs see it. What the quit told must stay true, so a step is refused once the writer is closed:
+    /// the one under way lands or not as the disk has it, and the job takes no further step.
+    class Refusing final : public WatchedDisk {
+    public:
+        explicit Refusing(Shared& shared) : WatchedDisk(shared.disk), _shared(shared) {}
+
+    private:
+        void Before(DiskStep /*step*/, const std::filesystem::path& path) override { _shared.RefuseOnceClosed(path); }
+
+        Shared& _shared;
+    };
+
     explicit Shared(Disk& on) : disk(on) {}
 
     void Run();
+    void RefuseOnceClosed(const std::filesystem::path& path);
 
     Disk& disk;
     std::mutex mutex;
@@ -46,17 +53,16 @@ struct DiskWriter::Shared {
     bool busy = false;
 };
 
+void DiskWriter::Shared::RefuseOnceClosed(const std::filesystem::path& path) {
+    const std::scoped_lock lock(mutex);
+    if (closed) {
+        throw std::system_error(ECANCELED, std::generic_category(),
+                                "the game quit before " + path.string() + " was written");
+    }
+}
+
 void DiskWriter::Shared::Run() {
-    const auto refuseOnceClosed = [this](const std::filesystem::path& path) {
-        const std::scoped_lock lock(mutex);
-        if (closed) throw std::runtime_error("the game quit before " + path.string() + " was written");
-    };
-    // Checked again once the disk answers: what the quit told must stay true.
-    const Step step = [&](DiskStep kind, const std::filesystem::path& path) {
-        refuseOnceClosed(path);
-        disk.Before(kind, path);
-        refuseOnceClosed(path);
-    };
+    Refusing refusing(*this);
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, [this] { return closed || !queue.empty(); });
@@ -67,7 +73,7 @@ void DiskWriter::Shared::Run() {
         lock.unlock();
         std::string failure;
         try {
-            next.job(step);
+            next.job(refusing);
         } catch (const std::exception& error) {
             failure = error.what();
             if (failure.empty()) failure = "cannot write to the data folder";
@@ -113,6 +119,10 @@ DiskWriter::Ticket DiskWriter::Add(const void* owner, Job job, bool replaceable)
     _shared->queue.push_back({++_shared->last, owner, std::move(job), replaceable});
     _shared->changed.notify_all();
     return _shared->last;
+}
+
+Disk& DiskWriter::Drive() const {
+    return _shared->disk;
 }
 
 DiskWriter::Ticket DiskWriter::Last() const {

@@ -9,34 +9,18 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/files.h"
+
 namespace desktop {
-
-/// A step by which the game changes its data folder.
-enum class DiskStep { kOpen, kWrite, kSync, kLink, kRename, kRemove };
-
-/// The disk under the data folder. Every step that changes the folder passes through `Before` first, on the thread
-/// that takes it: a test's disk stalls, fails (by throwing) or ends the process there. The real one does nothing.
-class Disk {
-public:
-    Disk() = default;
-    Disk(const Disk&) = delete;
-    Disk& operator=(const Disk&) = delete;
-    virtual ~Disk() = default;
-
-    virtual void Before(DiskStep step, const std::filesystem::path& path);
-
-    static Disk& Real();
-};
 
 /// The one thread that changes the data folder. It takes every job in order, and gives each a ticket, so that a pause
 /// or a quit can wait for what was handed over until one deadline, and a disk that doesn't answer holds up no game.
 class DiskWriter {
 public:
     using Ticket = std::uint64_t;
-    /// What a job calls before each step it takes. It throws once the writer is closed.
-    using Step = std::function<void(DiskStep, const std::filesystem::path&)>;
-    /// Throws what fails.
-    using Job = std::function<void(const Step&)>;
+    /// Takes its steps on the disk that it is given, which refuses each of them once the writer is closed. Throws what
+    /// fails.
+    using Job = std::function<void(Disk& disk)>;
     /// What ended since the last `TakeEnded`: every ticket up to `upTo`, and the failures of the owner's jobs among
     /// them.
     struct Ended {
@@ -54,6 +38,8 @@ public:
     /// Queues `owner`'s job, or, when `replaceable`, puts it in the place of the owner's replaceable job that has not
     /// begun, whose ticket it then takes. Returns the job's ticket.
     Ticket Add(const void* owner, Job job, bool replaceable = false);
+    /// The disk that the jobs are given, without the refusal: for what the game reads and mends before it plays.
+    Disk& Drive() const;
     /// The newest ticket given.
     Ticket Last() const;
     /// Returns true once the job of `ticket` and all before it have ended, or false at `deadline`.

@@ -32,8 +32,9 @@ fs::path FromEnvironment(const char* name) {
 
 }  // namespace
 
-DataFolder::DataFolder(const fs::path& path) : _path(MakeWritable(path)), _lock(_path / "lock", O_RDWR | O_CREAT) {
-    if (!_lock.TryLock())
+DataFolder::DataFolder(const fs::path& path, Disk& disk)
+    : _path(MakeWritable(path)), _lock(disk.Open(_path / "lock", O_RDWR | O_CREAT)) {
+    if (!_lock->TryLock())
         throw std::runtime_error("another game is already running on the data folder " + path.string());
 }
 

@@ -34,28 +34,27 @@ std::string Timestamp(platform::Clock::Moment moment) {
     return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(moment)));
 }
 
-void AppendLine(const fs::path& file, const std::string& line, const DiskWriter::Step& step) {
+void AppendLine(const fs::path& file, const std::string& line, Disk& disk) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
-    step(DiskStep::kOpen, file);
-    std::optional<File> journal(std::in_place, file, kFlags);
+    std::unique_ptr<OpenFile> journal = disk.Open(file, kFlags);
     std::uintmax_t size = journal->Size();
     if (size > 0 && size + line.size() >= LocalBackend::kLargestJournal) {
-        step(DiskStep::kRename, file);
-        fs::rename(file, WithSuffix(file, ".previous"));
-        step(DiskStep::kOpen, file);
-        journal.emplace(file, kFlags);
+        disk.Rename(file, WithSuffix(file, ".previous"));
+        journal = disk.Open(file, kFlags);
         size = 0;
     }
     // A line torn by a power cut is ended first, so that this one is a line of its own.
-    const bool whole = size == 0 || File(file, O_RDONLY | O_NONBLOCK).EndsALine(size);
+    const bool whole = size == 0 || disk.Open(file, O_RDONLY | O_NONBLOCK)->EndsALine(size);
     const std::string text = (whole ? "" : "\n") + line + '\n';
-    step(DiskStep::kWrite, file);
     try {
         journal->Write(text);
     } catch (const std::system_error&) {
         // Half a line would spoil the next one too.
-        std::error_code ignored;
-        fs::resize_file(file, size, ignored);
+        try {
+            journal->Truncate(size);
+        } catch (const std::system_error&) {
+            // The next line then ends the torn one first.
+        }
         throw;
     }
 }
@@ -129,8 +128,9 @@ void LocalBackend::Append(Journal journal, const std::string& time, std::string 
 void LocalBackend::Push(Journal journal, std::string line, Lost lost) {
     const std::size_t bytes = line.size();
     const DiskWriter::Ticket ticket =
-        _writer.Add(this, [file = _setup.dataFolder / kJournalNames[journal],
-                           line = std::move(line)](const DiskWriter::Step& step) { AppendLine(file, line, step); });
+        _writer.Add(this, [file = _setup.dataFolder / kJournalNames[journal], line = std::move(line)](Disk& disk) {
+            AppendLine(file, line, disk);
+        });
     _pending.push_back({ticket, journal, bytes, std::move(lost)});
     _pendingBytes += bytes;
 }

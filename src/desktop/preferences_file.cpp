@@ -25,66 +25,54 @@ T Saturate(double value) {
     return static_cast<T>(std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-/// Gives a file a second name, which needs no room on the disk; or copies it, where the file system can't.
-std::error_code Duplicate(const fs::path& file, const fs::path& duplicate) {
-    std::error_code error;
-    fs::create_hard_link(file, duplicate, error);
-    if (error) fs::copy_file(file, duplicate, error);
-    return error;
-}
-
-fs::path SetAside(const fs::path& file) {
+/// Keeps the damaged file under a name of its own, which needs no room on the disk where the file system can link.
+fs::path SetAside(const fs::path& file, Disk& disk) {
     for (int number = 1;; ++number) {
         fs::path aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-        if (fs::exists(aside)) continue;
-        if (const auto error = Duplicate(file, aside)) {
-            throw std::system_error(error, "cannot set aside the damaged " + file.string());
+        try {
+            disk.Link(file, aside);
+            return aside;
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_exists) continue;
+            throw std::system_error(error.code(), "cannot set aside the damaged " + file.string());
         }
-        return aside;
     }
 }
 
-void SyncFolderOf(const fs::path& file, const DiskWriter::Step& step) {
-    const fs::path folder = fs::absolute(file).parent_path();
-    step(DiskStep::kOpen, folder);
-    File opened(folder, O_RDONLY | O_DIRECTORY);
-    step(DiskStep::kSync, folder);
-    opened.Sync();
+void SyncFolderOf(const fs::path& file, Disk& disk) {
+    disk.Open(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY)->Sync();
 }
 
 /// Makes the file's state the previous copy. The older copy goes only when its successor is whole in its place.
-void KeepSpare(const fs::path& file, const DiskWriter::Step& step) {
-    // Saving matters more than the spare copy, so a failure here doesn't stop it; the older copy then stays.
+void KeepSpare(const fs::path& file, Disk& disk) {
     const fs::path previous = WithSuffix(file, kPreviousSuffix);
     const fs::path successor = WithSuffix(previous, kNewSuffix);
-    std::error_code error;
-    step(DiskStep::kRemove, successor);
-    fs::remove(successor, error);
-    step(DiskStep::kLink, successor);
-    if (Duplicate(file, successor)) return;
-    step(DiskStep::kRename, previous);
-    fs::rename(successor, previous, error);
+    try {
+        disk.Remove(successor);
+        disk.Link(file, successor);
+        disk.Rename(successor, previous);
+    } catch (const std::system_error&) {
+        // Saving matters more than the spare copy, so a failure here doesn't stop it; the older copy then stays.
+    }
 }
 
 /// Puts `text` in the place of the file's state, keeping that as the spare when it is good.
-void Replace(const fs::path& file, const std::string& text, bool& fileIsGood, const DiskWriter::Step& step) {
+void Replace(const fs::path& file, const std::string& text, bool& fileIsGood, Disk& disk) {
     const fs::path fresh = WithSuffix(file, kNewSuffix);
-    std::error_code error;
-    step(DiskStep::kOpen, fresh);
     try {
-        File out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-        step(DiskStep::kWrite, fresh);
-        out.Write(text);
-        step(DiskStep::kSync, fresh);
-        out.Sync();
+        const std::unique_ptr<OpenFile> out = disk.Open(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+        out->Write(text);
+        out->Sync();
     } catch (const std::system_error&) {
-        fs::remove(fresh, error);
+        try {
+            disk.Remove(fresh);
+        } catch (const std::system_error&) {
+            // The next save begins it afresh.
+        }
         throw;
     }
-    if (fileIsGood) KeepSpare(file, step);
-    step(DiskStep::kRename, file);
-    fs::rename(fresh, file, error);
-    if (error) throw std::system_error(error, "cannot write " + file.string());
+    if (fileIsGood) KeepSpare(file, disk);
+    disk.Rename(fresh, file);
     fileIsGood = true;
 }
 
@@ -92,7 +80,8 @@ void Replace(const fs::path& file, const std::string& text, bool& fileIsGood, co
 
 PreferencesFile::PreferencesFile(fs::path file, DiskWriter& writer, platform::Log& log)
     : _file(std::move(file)), _writer(writer), _log(log) {
-    const std::optional<Values> stored = fs::exists(_file) ? Parse(ReadFile(_file)) : Values{};
+    const std::optional<std::string> text = ReadIfAny(_writer.Drive(), _file);
+    const std::optional<Values> stored = text ? Parse(*text) : Values{};
     *_fileIsGood = stored.has_value();
     if (!stored) {
         Recover();
@@ -128,11 +117,13 @@ std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view t
 }
 
 void PreferencesFile::Recover() {
-    const fs::path aside = SetAside(_file);
+    Disk& disk = _writer.Drive();
+    const fs::path aside = SetAside(_file, disk);
     // A spare that can't be read is no good copy: a save cut short may leave anything.
-    const auto readSpare = [](const fs::path& spare) -> std::optional<Values> {
+    const auto readSpare = [&disk](const fs::path& spare) -> std::optional<Values> {
         try {
-            return fs::exists(spare) ? Parse(ReadFile(spare)) : std::nullopt;
+            const std::optional<std::string> text = ReadIfAny(disk, spare);
+            return text ? Parse(*text) : std::nullopt;
         } catch (const std::system_error&) {
             return std::nullopt;
         }
@@ -145,8 +136,8 @@ void PreferencesFile::Recover() {
     // A save that was cut short after its new file was whole holds the newest state: its rename finishes it.
     const fs::path fresh = WithSuffix(_file, kNewSuffix);
     if (const std::optional<Values> unfinished = readSpare(fresh)) {
-        fs::rename(fresh, _file);
-        SyncFolderOf(_file, [](DiskStep /*step*/, const fs::path& /*path*/) {});
+        disk.Rename(fresh, _file);
+        SyncFolderOf(_file, disk);
         *_fileIsGood = true;
         _values = *unfinished;
         _handed = std::make_shared<const Values>(*unfinished);
@@ -257,18 +248,18 @@ void PreferencesFile::HandOver() {
     _handed = std::make_shared<const Values>(_values);
     const DiskWriter::Ticket inPlace = _writer.Add(
         this,
-        [file = _file, state = _handed, good = _fileIsGood](const DiskWriter::Step& step) {
+        [file = _file, state = _handed, good = _fileIsGood](Disk& disk) {
             Json json = Json::object();
             for (const auto& [key, value] : *state) {
                 std::visit([&, &key = key](const auto& each) { json[key] = each; }, value);
             }
-            Replace(file, ToText(json, 1) + '\n', *good, step);
+            Replace(file, ToText(json, 1) + '\n', *good, disk);
         },
         true);
     // A save not yet begun took the new state, and its sync of the folder is already queued.
     if (inPlace == _inPlace) return;
     _inPlace = inPlace;
-    _saved = _writer.Add(this, [file = _file](const DiskWriter::Step& step) { SyncFolderOf(file, step); });
+    _saved = _writer.Add(this, [file = _file](Disk& disk) { SyncFolderOf(file, disk); });
 }
 
 }  // namespace desktop

@@ -262,13 +262,14 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
 TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
     using std::chrono::steady_clock;
     const std::string folderName = fs::absolute(folder.path).filename();
-    // Each step of a save at which the disk stalls, and whether the new state is in place by then.
-    const std::vector<std::tuple<DiskStep, std::string, bool>> stalls{
-        {DiskStep::kOpen, fresh.filename(), false},  {DiskStep::kWrite, fresh.filename(), false},
-        {DiskStep::kSync, fresh.filename(), false},  {DiskStep::kLink, "preferences.json.previous.new", false},
-        {DiskStep::kRename, file.filename(), false}, {DiskStep::kOpen, folderName, true},
-        {DiskStep::kSync, folderName, true}};
-    for (const auto& [step, name, inPlace] : stalls) {
+    // Each step of a save at which the disk stalls, whether the new state is in place by then, and what the file holds
+    // if the process outlives the quit: the step under way lands once the disk answers, and no other is taken.
+    const std::vector<std::tuple<DiskStep, std::string, bool, int>> stalls{
+        {DiskStep::kOpen, fresh.filename(), false, 2},  {DiskStep::kWrite, fresh.filename(), false, 2},
+        {DiskStep::kSync, fresh.filename(), false, 2},  {DiskStep::kLink, "preferences.json.previous.new", false, 2},
+        {DiskStep::kRename, file.filename(), false, 3}, {DiskStep::kOpen, folderName, true, 3},
+        {DiskStep::kSync, folderName, true, 3}};
+    for (const auto& [step, name, inPlace, held] : stalls) {
         SaveCoins(1);
         SaveCoins(2);
         Writer().WaitFor(Writer().Last(), Soon());
@@ -281,12 +282,12 @@ TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
             store.BeginSave();
             ASSERT_TRUE(disk.AwaitStall()) << name;
             EXPECT_FALSE(quitting.WaitFor(quitting.Last(), steady_clock::now() + std::chrono::milliseconds{20}));
-            quitting.Close();
+            EXPECT_TRUE(quitting.Close()) << "the quit ends the process, and the step under way with it";
             store.EndFrame();
             EXPECT_EQ(store.IsOnDisk(), inPlace) << "stalled before " << name;
             disk.Heal();
         }
-        EXPECT_EQ(Open().GetInt("coins", 0), inPlace ? 3 : 2) << "what the quit told, after the disk answered";
+        EXPECT_EQ(Open().GetInt("coins", 0), held) << "stalled before " << name << ", after the disk answered";
     }
 }
 
