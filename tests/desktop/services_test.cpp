@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -149,13 +151,21 @@ std::vector<Json> LinesOf(const std::filesystem::path& journal) {
     return lines;
 }
 
+/// The fake clock's time, `seconds` after it starts, as the journals write it.
+std::string At(int seconds) {
+    return fmt::format("2026-03-01T00:{:02}:{:02}Z", seconds / 60, seconds % 60);
+}
+
 TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRoomAndSaysSo) {
     using std::chrono::steady_clock;
     disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kStall);
     constexpr int kEvents = 100;
     const std::string ballast(8000, 'x');
     LocalBackend backend = Make();
-    for (int i = 0; i < kEvents; ++i) backend.LogEvent("burst", {{"n", std::to_string(i)}, {"ballast", ballast}});
+    for (int i = 0; i < kEvents; ++i) {
+        rig.clock.now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::seconds{i};
+        backend.LogEvent("burst", {{"n", std::to_string(i)}, {"ballast", ballast}});
+    }
     // Both journals wait for the one disk, and share the room.
     backend.RecordException(ballast);
     EXPECT_FALSE(backend.WaitForJournals(steady_clock::now() + std::chrono::milliseconds{50}));
@@ -169,8 +179,9 @@ TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRo
     const std::size_t kept = lines.size() - 1;
     EXPECT_LT(kept * ballast.size(), LocalBackend::kLargestBacklog);
     for (std::size_t i = 0; i < kept; ++i) EXPECT_EQ(lines[i]["params"]["n"], std::to_string(i)) << "out of order";
-    EXPECT_EQ(lines.back(), Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", kEvents - static_cast<int>(kept)}}));
-    EXPECT_THAT(LinesOf(folder / "crashes.jsonl"), ElementsAre(Json({{"time", "2026-03-01T00:00:00Z"}, {"lost", 1}})));
+    EXPECT_EQ(lines.back(), Json({{"time", At(static_cast<int>(kept))}, {"lost", kEvents - static_cast<int>(kept)}}))
+        << "from the first lost";
+    EXPECT_THAT(LinesOf(folder / "crashes.jsonl"), ElementsAre(Json({{"time", At(kEvents - 1)}, {"lost", 1}})));
 }
 
 TEST_F(Backend, LinesWhoseWritesFailAreCountedAndATornLastLineIsEndedFirst) {
@@ -200,6 +211,43 @@ TEST_F(Backend, LinesWhoseWritesFailAreCountedAndATornLastLineIsEndedFirst) {
                                R"({"time":"2026-03-01T00:00:00Z","fatal":false,"message":"after the tear"})"
                                "\n"));
     EXPECT_EQ(rig.log.Count("cannot"), 1) << "one line for the run of failures";
+}
+
+TEST_F(Backend, LinesLostInARunOfFailuresAreToldOnceTheDiskTakesLinesAgainFromTheFirstAndAllOfThem) {
+    std::atomic<int> tries = 0;
+    disk.onStep = [&](DiskStep step, const std::filesystem::path& path) {
+        tries += step == DiskStep::kOpen && path.filename() == "analytics.jsonl";
+    };
+    LocalBackend backend = Make();
+    const auto frame = [&] {
+        writer.WaitFor(writer.Last(), Soon());
+        backend.EndFrame();
+    };
+    const auto event = [&](int second) {
+        rig.clock.now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::seconds{second};
+        backend.LogEvent(fmt::format("at {}", second), {});
+        frame();
+    };
+    disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kFail);
+    // Each event after the first takes the line that tells of those lost before it along, and both fail.
+    for (const int second : {1, 2, 3}) event(second);
+    EXPECT_EQ(backend.UnwrittenLines(), 3);
+    tries = 0;
+    for (int idle = 0; idle < 3; ++idle) frame();
+    EXPECT_EQ(tries, 0) << "nothing is tried again while the disk fails and nothing comes";
+
+    disk.Heal();
+    event(4);
+    EXPECT_EQ(backend.UnwrittenLines(), 0);
+    disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kFail);
+    event(5);
+    disk.Heal();
+    Written(backend);
+    EXPECT_THAT(LinesOf(folder / "analytics.jsonl"),
+                ElementsAre(Json({{"time", At(1)}, {"lost", 3}}),
+                            Json({{"time", At(4)}, {"event", "at 4"}, {"params", Json::object()}}),
+                            Json({{"time", At(5)}, {"lost", 1}})));
+    EXPECT_EQ(rig.log.Count("cannot"), 2) << "one line for each run of failures";
 }
 
 struct Ads : Service {
