@@ -75,8 +75,10 @@ TEST_F(Moving, WhileThePlayerIsAtTheControls) {
     EXPECT_TRUE(rig.App().IsMoving()) << "the frame of a release";
     EXPECT_FALSE(rig.Wait(0.1).App().IsMoving());
 
-    rig.Tap("Plain");
-    EXPECT_TRUE(rig.App().IsMoving()) << "the release of a control that shows nothing of it";
+    rig.Press(rig.CenterOf("Plain"));
+    EXPECT_EQ(MovingFrames(rig, 0.5), 30) << "a press held on a control that shows nothing of it";
+    rig.Release();
+    EXPECT_TRUE(rig.App().IsMoving()) << "the release of that control";
     EXPECT_EQ(MovingFrames(rig, 0.5), 0);
 
     // A platform may report from another thread, while the frame runs: what it reported is read in the next one.
