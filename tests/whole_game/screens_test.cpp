@@ -131,6 +131,9 @@ TEST(EveryScreen, RestsOnlyWhileNothingButItsAmbienceMoves) {
 
     player.ShootSolution().Await("Winner");
     EXPECT_EQ(RestingFrames(player, 7), 0) << "the winner panel, whose needle sweeps until the player claims";
+    player.App().SetSuspended(true);
+    EXPECT_FALSE(moving(0.5)) << "the winner panel in a pause, which holds the needle";
+    player.App().SetSuspended(false);
     player.Tap("Winner/Claim");
     player.Await("Ad").Tap("Ad/Finish");
     EXPECT_FALSE(moving(1)) << "the winner panel, claimed: its rays turn and the ghost bobs";
