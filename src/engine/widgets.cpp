@@ -123,7 +123,8 @@ void ScrollView::OnLateFrame() {
     }
     const float clamped = std::clamp(offset, 0.f, std::max(0.f, _content->Size().y - Owner().Size().y));
     if (std::exchange(offset, clamped) != clamped) _velocity = 0;
-    if (_dragging || _velocity != 0) App::Current().NoteMotion();
+    // A drag is a press that is held, which the input counts as motion already.
+    if (_velocity != 0) App::Current().NoteMotion();
 }
 
 void ScrollView::OnDisable() {

@@ -100,9 +100,20 @@ TEST(EveryScreen, HasControlsLargeEnoughAndTextThatCanBeRead) {
     });
 }
 
-/// Where only what loops for ever moves, the window may draw at a lower rate; a press, a glide or a level may not.
+/// How many of the frames in `seconds` would let the window draw at its lower rate.
+int RestingFrames(Player& player, double seconds) {
+    int resting = 0;
+    for (auto frames = std::lround(seconds * player.framesPerSecond); frames > 0; --frames) {
+        resting += player.Frames().App().IsMoving() ? 0 : 1;
+    }
+    return resting;
+}
+
+/// Where only what loops for ever moves, the window may draw at a lower rate; a press, a glide, a level, a panel's
+/// entrance or the meter that the player times a tap against may not.
 TEST(EveryScreen, RestsOnlyWhileNothingButItsAmbienceMoves) {
     Player player;
+    player.levelFiles[2] = R"({"idea": "Test.", "ghost": [0, 0], "goal": [0, 1]})";
     const auto moving = [&](double seconds) { return player.Wait(seconds).App().IsMoving(); };
     EXPECT_FALSE(moving(1)) << "the main menu, once its buttons have popped in";
     player.Press(engine::kScreenSize / 2);
@@ -117,6 +128,33 @@ TEST(EveryScreen, RestsOnlyWhileNothingButItsAmbienceMoves) {
     EXPECT_FALSE(moving(3));
     player.EnterLevel(1);
     EXPECT_TRUE(moving(3)) << "a level";
+
+    player.ShootSolution().Await("Winner");
+    EXPECT_EQ(RestingFrames(player, 7), 0) << "the winner panel, whose needle sweeps until the player claims";
+    player.App().SetSuspended(true);
+    EXPECT_FALSE(moving(0.5)) << "the winner panel in a pause, which holds the needle";
+    player.App().SetSuspended(false);
+    player.Tap("Winner/Claim");
+    player.Await("Ad").Tap("Ad/Finish");
+    EXPECT_FALSE(moving(1)) << "the winner panel, claimed: its rays turn and the ghost bobs";
+
+    // Claimed at once, and the ad closed, the stars are still stamped in one by one, each with a burst of sparkles.
+    player.Tap("Winner/Retry");
+    player.AwaitScene(game::Constants::LevelIds::Of(1));
+    player.ShootSolution().Await("Winner");
+    const double shown = player.App().time.RealTime();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Winner/Claim"); }, 1));
+    player.Tap("Winner/Claim");
+    player.Await("Ad").Tap("Ad/Close");
+    const double stamped = 2.3 - (player.App().time.RealTime() - shown);
+    EXPECT_EQ(RestingFrames(player, stamped), 0) << "the winner panel's stars";
+    EXPECT_FALSE(moving(0.2)) << "the winner panel, once its stars are in";
+
+    player.Tap("Winner/Next");
+    player.AwaitScene(game::Constants::LevelIds::Of(2));
+    player.Shoot(0).Await("GameOver", 60);
+    EXPECT_TRUE(moving(0.1)) << "the game-over panel as it comes in";
+    EXPECT_FALSE(moving(1)) << "the game-over panel, where only the ghost sways";
 }
 
 }  // namespace

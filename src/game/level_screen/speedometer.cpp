@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app.h"
 #include "game/ads/ad_mob_manager.h"
 #include "game/core/analytics.h"
 #include "game/core/constants.h"
@@ -38,6 +39,8 @@ void Speedometer::OnFrame() {
     if (!_isInitialized || _isStopped) return;
     UpdateOscillation();
     UpdateMultiplier();
+    // The player times a tap against the needle: it is never a mere ambience.
+    if (engine::DeltaTime() > 0) engine::App::Current().NoteMotion();
 }
 
 float Speedometer::GetCurrentSpeed() const {

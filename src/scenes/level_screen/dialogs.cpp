@@ -59,7 +59,7 @@ engine::Text& Price(const kit::DialogPanel& dialog) {
     constexpr engine::Vec2 kSize{360, 120};
     engine::Text& price = Amount(dialog.Row("Price", kSize.y), "coin", anchor::kCenter, {}, kSize);
     auto& balance = dialog.Row("Balance", 52, kit::kGapSmall).Add<engine::Text>("", kit::kCaption);
-    WhileShown(balance.Owner(), [&balance](float /*seconds*/) {
+    WhileShown(balance.Owner(), 0, [&balance](float /*seconds*/) {
         const int coins = game::CoinsManager::Instance().CurrentCoins();
         balance.SetText(fmt::format("You have {} coin{}", coins, coins == 1 ? "" : "s"));
     });
@@ -104,7 +104,7 @@ Object& BuildConfirmHome(Object& canvas, GameUIManager& ui) {
     const kit::DialogPanel dialog = kit::Dialog(canvas, "ConfirmHome", "Go home?");
     engine::Text& text = kit::Paragraph(dialog, "");
     // The disk may take the stars and coins, or fail to, while the dialog is open.
-    WhileShown(dialog.root, [&text](float /*seconds*/) {
+    WhileShown(dialog.root, 0, [&text](float /*seconds*/) {
         text.SetText(engine::App::Current().NotOnDisk() & engine::kProgress
                          ? "You go back to the main menu. Your stars and coins could not be saved."
                          : "You go back to the main menu. Your stars and coins are saved.");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app.h"
 #include "game/core/constants.h"
 #include "game/core/logger.h"
 #include "game/economy/energy_manager.h"
@@ -41,7 +42,7 @@ Object& BounceCounter(Object& hud) {
 
     box.Add<game::BounceCountUIUpdater>().bounceText = count;
     JumpOnChange(count.Owner(), count);
-    WhileShown(box,
+    WhileShown(box, 0,
                [&count](float /*seconds*/) { count.SetColor(count.GetText() == "0" ? kit::kCoral : kit::kWhite); });
     return box;
 }
@@ -87,9 +88,11 @@ void StarMarker(Object& marker, const engine::Slider& bar) {
     constexpr float kSeconds = 0.45f;
     kit::Icon(marker, "star_empty", anchor::kCenter, {}, kSize);
     Object& star = kit::Icon(marker, "star", anchor::kCenter, {}, kSize).Owner();
-    WhileShown(marker, [&marker, &star, &bar, lastLit = 0.f](float seconds) mutable {
+    // The drop starts whenever the bar passes the star, and not when the star is shown.
+    WhileShown(marker, 0, [&marker, &star, &bar, lastLit = 0.f](float seconds) mutable {
         if (bar.Value() >= marker.anchorMin.x) lastLit = seconds;
         const float t = Progress(seconds, lastLit, kSeconds);
+        if (t > 0 && t < 1) engine::App::Current().NoteMotion();
         star.SetActive(t < 1);
         star.look = {.offset = {0, -kSize * Eased(Ease::InQuad, t)},
                      .scale = 1 + 0.6f * Eased(Ease::OutCubic, t),
@@ -118,11 +121,12 @@ game::GameSceneHUDUI& LevelAndLives(Object& status) {
 
     constexpr float kIconSize = 56;
     engine::Image& icon = kit::Icon(status, "life", anchor::kRight, {0, kY}, kIconSize);
-    WhileShown(status, [&icon, &lives, limited = icon.GetSprite(),
-                        unlimited = engine::Sprite::Asset("icons/life_unlimited")](float /*seconds*/) {
-        icon.SetSprite(game::EnergyManager::Instance().IsUnlimitedEnergyActive() ? unlimited : limited);
-        icon.Owner().position.x = -kit::kGap - lives.Width() - kit::kGapSmall / 2 - kIconSize / 2;
-    });
+    WhileShown(status, 0,
+               [&icon, &lives, limited = icon.GetSprite(),
+                unlimited = engine::Sprite::Asset("icons/life_unlimited")](float /*seconds*/) {
+                   icon.SetSprite(game::EnergyManager::Instance().IsUnlimitedEnergyActive() ? unlimited : limited);
+                   icon.Owner().position.x = -kit::kGap - lives.Width() - kit::kGapSmall / 2 - kIconSize / 2;
+               });
     return readOuts;
 }
 

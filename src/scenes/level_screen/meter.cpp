@@ -59,7 +59,7 @@ void Dial(Object& row, const Speedometer& meter) {
         kit::Label(tile, "Label", fmt::format("{}X", band.multiplier), {.size = 46, .color = kit::kInk})
             .Owner()
             .Stretch({8, 8});
-        WhileShown(tile, [&tile, &meter, i](float /*seconds*/) {
+        WhileShown(tile, 0, [&tile, &meter, i](float /*seconds*/) {
             tile.look.offset.y = meter.CurrentBand() == &meter.speedValueEntries[i] ? 10 : 0;
         });
     }
@@ -86,7 +86,7 @@ void ClaimButton(Object& row, Speedometer& meter) {
     meter.multipliedTotalText = Amount(face, "coin", anchor::kRight, {-150, 0}, {260, 84});
 
     // There is one try: where it brought no reward, the button must not look as if it still worked.
-    WhileShown(row, [&claim, &face, &meter](float /*seconds*/) {
+    WhileShown(row, 0, [&claim, &face, &meter](float /*seconds*/) {
         claim.interactable = !meter.IsStopped();
         face.look.tint.a = claim.interactable ? 1 : 0.4f;
     });

@@ -21,12 +21,17 @@ constexpr float kTagHeight = 64;
 
 class Poser : public engine::Component {
 public:
-    explicit Poser(std::function<void(float)> pose) : _pose(std::move(pose)) {}
+    Poser(float moving, std::function<void(float)> pose) : _moving(moving), _pose(std::move(pose)) {}
 
 private:
     void OnEnable() override { _pose(_seconds = 0); }
-    void OnLateFrame() override { _pose(_seconds += engine::App::Current().time.UnscaledDelta()); }
+    void OnLateFrame() override {
+        // The frame that reaches the end of the motion still moves things to their rest.
+        if (_seconds < _moving) engine::App::Current().NoteMotion();
+        _pose(_seconds += engine::App::Current().time.UnscaledDelta());
+    }
 
+    float _moving;
     std::function<void(float)> _pose;
     float _seconds = 0;
 };
@@ -38,8 +43,8 @@ engine::Text& Tag(Object& button, const std::string& icon, float width, float in
 
 }  // namespace
 
-void WhileShown(Object& object, std::function<void(float)> pose) {
-    object.Add<Poser>(std::move(pose));
+void WhileShown(Object& object, float moving, std::function<void(float)> pose) {
+    object.Add<Poser>(moving, std::move(pose));
 }
 
 float Progress(float seconds, float start, float length) {
@@ -48,9 +53,11 @@ float Progress(float seconds, float start, float length) {
 
 void JumpOnChange(Object& object, engine::Text& text) {
     constexpr float kSeconds = 0.3f;
-    WhileShown(object, [&object, &text, shown = std::string(), changedAt = -kSeconds](float seconds) mutable {
+    // Each change starts a jump of its own.
+    WhileShown(object, 0, [&object, &text, shown = std::string(), changedAt = -kSeconds](float seconds) mutable {
         if (text.GetText() != shown && seconds > 0) changedAt = seconds;
         shown = text.GetText();
+        if (seconds - changedAt < kSeconds) engine::App::Current().NoteMotion();
         object.look.scale = engine::Lerp(1.5f, 1, Eased(Ease::OutCubic, Progress(seconds, changedAt, kSeconds)));
     });
 }
@@ -67,7 +74,7 @@ void SparkleBurst(Object& parent, float delay, float radius, int count) {
         const float size = i % 2 == 0 ? 64 : 44;
         kit::Icon(burst, "sparkle", anchor::kCenter, {}, size, kColors[static_cast<std::size_t>(i) % kColors.size()]);
     }
-    WhileShown(parent, [&burst, delay, radius, count](float seconds) {
+    WhileShown(parent, delay + kSeconds, [&burst, delay, radius, count](float seconds) {
         const float t = Progress(seconds, delay, kSeconds);
         if (!burst.SetActive(t > 0 && t < 1).IsActive()) return;
         for (int i = 0; i < count; ++i) {
@@ -95,7 +102,7 @@ engine::Button& WideButton(const kit::DialogPanel& dialog, const kit::ButtonSpec
 void CloseUpWithout(const kit::DialogPanel& dialog, Object& row) {
     // Of a row that is one button, it is the button that gets hidden.
     const Object& slot = row.Parent() == &dialog.card ? row : *row.Parent();
-    WhileShown(dialog.card, [&card = dialog.card, &row, &slot, closed = false](float /*seconds*/) mutable {
+    WhileShown(dialog.card, 0, [&card = dialog.card, &row, &slot, closed = false](float /*seconds*/) mutable {
         if (row.IsActive() || std::exchange(closed, true)) return;
         const float room = slot.sizeDelta.y + kit::kGap;
         for (std::size_t i = slot.SiblingIndex() + 1; i < card.Children().size(); ++i) {
@@ -126,13 +133,13 @@ engine::Text& Amount(Object& parent, const std::string& icon, Vec2 anchorPoint, 
 void CostsALife(Object& button) {
     engine::Text& number = Tag(button, "life", kLifeTagRoom - kit::kGapSmall / 2, 0);
     number.SetText("-1");
-    WhileShown(button, [&tag = *number.Owner().Parent()](float /*seconds*/) {
+    WhileShown(button, 0, [&tag = *number.Owner().Parent()](float /*seconds*/) {
         tag.SetActive(!game::EnergyManager::Instance().IsUnlimitedEnergyActive());
     });
 }
 
 void CostsCoins(Object& button, std::function<int()> price, float inset) {
-    WhileShown(button, [&number = Tag(button, "coin", 184, inset), price = std::move(price)](float /*seconds*/) {
+    WhileShown(button, 0, [&number = Tag(button, "coin", 184, inset), price = std::move(price)](float /*seconds*/) {
         const int coins = price();
         number.Owner().Parent()->SetActive(coins > 0);
         number.SetText(std::to_string(-coins));

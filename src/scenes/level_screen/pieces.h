@@ -9,7 +9,9 @@
 namespace scenes::level_screen {
 
 /// Calls `pose` as the object is shown and then late in every frame, with the real seconds for which it has shown.
-void WhileShown(engine::Object& object, std::function<void(float seconds)> pose);
+/// For its first `moving` seconds the pose is motion, and the screen is drawn at the display's rate; a pose that only
+/// follows the game's state, or that is a loop for ever, moves for 0.
+void WhileShown(engine::Object& object, float moving, std::function<void(float seconds)> pose);
 /// How far `seconds` is through the stretch that begins at `start`: 0 before it, 1 after it.
 float Progress(float seconds, float start, float length);
 /// Makes `object` jump each time the text changes.

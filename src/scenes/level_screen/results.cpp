@@ -48,7 +48,7 @@ void Heading(const kit::DialogPanel& dialog, engine::Color color, std::function<
              std::function<std::string()> caption) {
     auto& titleText = dialog.Row("Title", 120, 40).Add<engine::Text>("", engine::TextStyle{.size = 96, .color = color});
     auto& captionText = dialog.Row("Caption", 56, 0).Add<engine::Text>("", kit::Colored(kit::kBody, kit::kMist));
-    WhileShown(dialog.card,
+    WhileShown(dialog.card, 0,
                [&titleText, &captionText, title = std::move(title), caption = std::move(caption)](float /*seconds*/) {
                    titleText.SetText(title());
                    captionText.SetText(caption());
@@ -87,7 +87,7 @@ Object& WinnerCover(Object& canvas, Object& goal) {
     Object& flare = root.AddChild("Flare");
     Object& glow = kit::Picture(flare, "ui/glow", anchor::kCenter, {}, {760, 760}, kit::kAmber).Owner();
     SparkleBurst(flare, 0, 380, 14);
-    WhileShown(root, [&root, &shade, &flare, &glow, goal = engine::Ref(goal)](float seconds) {
+    WhileShown(root, kLandedAt, [&root, &shade, &flare, &glow, goal = engine::Ref(goal)](float seconds) {
         shade.color.a = kit::kShade.a * Progress(seconds, kDimAt, kLandedAt - kDimAt);
         flare.position = PlaceIn(root, *goal);
         glow.SetActive(seconds < kLandedAt);
@@ -105,7 +105,7 @@ void Rays(Object& card) {
 /// The ghost swoops from the lantern to the top of the card, and bobs there.
 void FreedGhost(const kit::DialogPanel& dialog, Object& goal) {
     Object& ghost = GhostPortrait(dialog.root, Mood::Happy, kPortraitSize);
-    WhileShown(ghost, [&ghost, &card = dialog.card, goal = engine::Ref(goal)](float seconds) {
+    WhileShown(ghost, kLandedAt, [&ghost, &card = dialog.card, goal = engine::Ref(goal)](float seconds) {
         const float flight = Eased(Ease::InOutQuad, Progress(seconds, kRiseAt, kLandedAt - kRiseAt));
         const float arc = kit::Wave(flight / 2);
         const Vec2 perch = card.position + Vec2{0, card.sizeDelta.y / 2} + kPerch;
@@ -137,7 +137,7 @@ std::vector<engine::Ref<Object>> Stars(const kit::DialogPanel& dialog) {
             row.AddChild(fmt::format("Star{}", stars.size() + 1)).Place(anchor::kCenter, slot.position, {});
         SparkleBurst(holder, start + kStampSeconds / 3, slot.size, 8);
         Object& star = kit::Icon(holder, "star", anchor::kCenter, {}, slot.size).Owner();
-        WhileShown(holder, [&star, start, degrees = slot.degrees](float seconds) {
+        WhileShown(holder, start + kStampSeconds, [&star, start, degrees = slot.degrees](float seconds) {
             const float t = Progress(seconds, start, kStampSeconds);
             star.look.scale = engine::Lerp(2.2f, 1, Eased(Ease::OutBack, t));
             star.look.tint.a = Eased(Ease::Linear, t * 4);
@@ -230,7 +230,7 @@ game::WinnerPanel& BuildWinnerPanel(Object& canvas, Object& goal) {
 
     // Until the card shows, a stray touch must not land on a button that costs a life.
     auto& shield = root.AddChild("Shield").Stretch().Add<engine::Control>();
-    WhileShown(root, [&shield](float seconds) { shield.takesTouches = seconds < kCardAt; });
+    WhileShown(root, 0, [&shield](float seconds) { shield.takesTouches = seconds < kCardAt; });
     return panel;
 }
 

@@ -112,7 +112,7 @@ void Demonstration(Object& overlay, Object& ghost, Vec2 aim) {
     Object& hand = kit::Icon(demo, "hand", anchor::kCenter, {}, kHandSize).Owner();
     hand.pivot = kFingertip;
 
-    WhileShown(demo, [&overlay, &demo, &dots, &ring, &hand, ghost = engine::Ref(ghost), aim](float shown) {
+    WhileShown(demo, 0, [&overlay, &demo, &dots, &ring, &hand, ghost = engine::Ref(ghost), aim](float shown) {
         const float seconds = std::fmod(shown, kCycleSeconds);
         const float landed = Eased(Ease::OutQuad, Progress(seconds, 0, 0.35f));
         const float pulled = Eased(Ease::InOutQuad, Progress(seconds, 0.5f, 0.8f));
