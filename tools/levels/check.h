@@ -65,7 +65,7 @@ struct Report {
     /// more than the rest radius in the last rest check: taken away while something carried it.
     std::size_t lostAtRest = 0;
     std::size_t takenWhileMoving = 0;
-    /// Of the attempts lost at rest, those in which a contact that cost a bounce began within the rest check.
+    /// Of the attempts lost at rest, those in which a contact that cost a bounce began in the last 1.2 s.
     std::size_t struckAtRest = 0;
     /// Of the attempts lost at rest, the longest that the ghost lay still before it was taken.
     float longestStillSeconds = 0;
