@@ -120,22 +120,38 @@ TEST(LevelCheck, SeesAStillGhostThatARaftShovesTakenOnlyOnceItLiesStillAgain) {
     EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome)) << "it was taken while the raft still shoved it";
 }
 
-TEST(LevelCheck, SeesNoGhostTakenWhileItMovesInAFieldUnderABarOrInTheLastStepOfAFrame) {
+TEST(LevelCheck, SeesNoGhostTakenWhileItMovesInAFieldUnderABarOrInTheLastStepOfAFrameNorWhileItIsStruck) {
     using game::GhostDamageHandler;
+    enum class Blow {
+        None,
+        /// It lay still, and something struck it on.
+        StruckOn,
+        /// It lay still, and something began to touch it, at a cost of a bounce, where it lay.
+        StruckWhereItLay,
+    };
     struct Case {
         int level;
         authoring::Shot shot;
         double framesPerSecond;
-        /// Whether it lay still before something struck it.
-        bool struck;
+        Blow blow;
         const char* what;
     };
     const Case cases[] = {
-        {87, {45.6296f, 1.0725f, 4.4535f}, 60, false, "l_di: hops under the stone in the field"},
-        {86, {299.3578f, 0.6119f, 0.3691f}, 60, true, "l_dh: the bar's tip strikes it as it lies still"},
-        {96, {224.3025f, 0.6742f, 0.3111f}, 30, true, "l_dr: a bar that turns once a frame, every second step empty"},
-        {60, {126.5156f, 1.7566f, 2.9968f}, 60, false, "l_ch: the raft pops it out in the last step of a frame"},
-        {20, {135, 1, 2}, 60, false, "l_at: it moves on in the last step of the frame that ends its rest check"},
+        {87, {45.6296f, 1.0725f, 4.4535f}, 60, Blow::None, "l_di: hops under the stone in the field"},
+        {86, {299.3578f, 0.6119f, 0.3691f}, 60, Blow::StruckOn, "l_dh: the bar's tip strikes it as it lies still"},
+        {96,
+         {224.3025f, 0.6742f, 0.3111f},
+         30,
+         Blow::StruckOn,
+         "l_dr: a bar that turns once a frame, every second step empty"},
+        {60, {126.5156f, 1.7566f, 2.9968f}, 60, Blow::None, "l_ch: the raft pops it out in the last step of a frame"},
+        {20, {135, 1, 2}, 60, Blow::None, "l_at: it moves on in the last step of the frame that ends its rest check"},
+        {86,
+         {192.0306f, 1.0395f, 2.0773f},
+         60,
+         Blow::StruckWhereItLay,
+         "l_dh: the bar's tip strikes it twice against the wall, and it stays where it lay"},
+        {44, {84.5597f, 1.0548f, 1.1764f}, 60, Blow::StruckWhereItLay, "l_br: a slow bar presses into it"},
     };
     authoring::Bench bench;
     for (const Case& test : cases) {
@@ -144,22 +160,33 @@ TEST(LevelCheck, SeesNoGhostTakenWhileItMovesInAFieldUnderABarOrInTheLastStepOfA
         ASSERT_TRUE(outcome.over) << test.what;
         EXPECT_LE(outcome.seconds - test.shot.wait, 30) << test.what;
         EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome)) << test.what;
+        EXPECT_FALSE(authoring::StruckWhileResting(level, outcome)) << test.what;
         if (outcome.stars == 0 && outcome.bounces <= level.budget) {
-            EXPECT_THAT(authoring::StillSeconds(outcome), testing::AllOf(testing::Ge(1.2f), testing::Le(2)))
+            // Less a float's rounding of 60 steps.
+            EXPECT_THAT(authoring::StillSeconds(outcome), testing::AllOf(testing::Ge(1.2f - 1e-4f), testing::Le(2)))
                 << test.what << ": lost at rest, it lay still for the rest check, and not long over";
         }
-        if (!test.struck) continue;
-        // Somewhere before it was taken, it lay still for twice the stillness window, and then moved on.
         const auto& path = outcome.path;
         const auto near = [](engine::Vec2 place) {
             return [place](engine::Vec2 other) { return (other - place).Length() < GhostDamageHandler::kStillRadius; };
         };
         const auto still = static_cast<std::ptrdiff_t>(2 * GhostDamageHandler::kStillSteps);
-        bool moved = false;
-        for (auto at = path.begin() + std::min(still, std::ssize(path)); at != path.end() && !moved; ++at) {
-            moved = std::all_of(at - still, at, near(*at)) && !std::all_of(at, path.end(), near(*at));
+        if (test.blow == Blow::StruckOn) {
+            // Somewhere before it was taken, it lay still for twice the stillness window, and then moved on.
+            bool moved = false;
+            for (auto at = path.begin() + std::min(still, std::ssize(path)); at != path.end() && !moved; ++at) {
+                moved = std::all_of(at - still, at, near(*at)) && !std::all_of(at, path.end(), near(*at));
+            }
+            EXPECT_TRUE(moved) << test.what << ": it lay still and was struck on";
+        } else if (test.blow == Blow::StruckWhereItLay) {
+            ASSERT_FALSE(outcome.struck.empty()) << test.what;
+            const auto blow = path.begin() + static_cast<std::ptrdiff_t>(outcome.struck.back());
+            ASSERT_GT(blow - path.begin(), still) << test.what;
+            EXPECT_TRUE(std::all_of(blow - still, blow, near(*blow)))
+                << test.what << ": it lay still where the last blow left it";
+            EXPECT_GE(path.end() - 1 - blow, std::lround(GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep))
+                << test.what << ": taken within the rest check of the blow";
         }
-        EXPECT_TRUE(moved) << test.what << ": it lay still and was struck on";
     }
 }
 
@@ -178,13 +205,46 @@ TEST(LevelCheck, TellsAGhostTakenWhileItMovedAndHowLongAStillOneLay) {
     EXPECT_FLOAT_EQ(authoring::StillSeconds(lostAtRest(still)),
                     84 * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds);
 
-    // 4 pixels, far less than the ghost's own size, at the last step or at the first of the last 0.3 s.
-    for (const std::size_t moved : {still.size() - 1, still.size() - 1 - GhostDamageHandler::kStillSteps}) {
+    // 4 pixels, far less than the ghost's own size, at the last step, at the first of the last 0.3 s or between.
+    for (const std::size_t moved : {still.size() - 1, still.size() - 1 - GhostDamageHandler::kStillSteps,
+                                    still.size() - 1 - GhostDamageHandler::kStillSteps / 2}) {
         auto path = still;
         path[moved] += {0.04f, 0};
         EXPECT_TRUE(authoring::TakenWhileMoving(level, lostAtRest(path))) << "moved at step " << moved;
         EXPECT_EQ(authoring::StillSeconds(lostAtRest(path)), 0) << "moved at step " << moved;
     }
+
+    // A contact that cost a bounce within the last 1.2 s, counted from the place that its step left the ghost, though
+    // it left the ghost where it lay; and a blow starts the still wait again.
+    const std::size_t taken = still.size() - 1;
+    const std::size_t checkSteps = 60;
+    const std::tuple<std::vector<std::size_t>, bool, float> blows[] = {
+        {{}, false, 1.98f},
+        {{taken - checkSteps}, false, 1.2f},
+        {{taken - checkSteps + 1}, true, 1.18f},
+        {{taken}, true, 0},
+    };
+    for (const auto& [struck, counted, seconds] : blows) {
+        auto outcome = lostAtRest(still);
+        outcome.bounces = static_cast<int>(struck.size());
+        outcome.struck = struck;
+        EXPECT_EQ(authoring::StruckWhileResting(level, outcome), counted) << testing::PrintToString(struck);
+        EXPECT_NEAR(authoring::StillSeconds(outcome), seconds, 1e-4) << testing::PrintToString(struck);
+        outcome.stars = 3;
+        EXPECT_FALSE(authoring::StruckWhileResting(level, outcome)) << "a win is not lost at rest";
+    }
+
+    // Every ghost taken while it moved or while it was struck is a fault, however many others there were.
+    authoring::Report many;
+    many.lostAtRest = 1000;
+    EXPECT_THAT(authoring::AttemptFaults(many), IsEmpty());
+    many.takenWhileMoving = 1;
+    EXPECT_THAT(authoring::AttemptFaults(many),
+                ElementsAre("1 of 1000 attempts lost at rest were taken while the ghost moved"));
+    many.takenWhileMoving = 0;
+    many.struckAtRest = 1;
+    EXPECT_THAT(authoring::AttemptFaults(many),
+                ElementsAre("1 of 1000 attempts lost at rest were taken within 1.2 s of a contact"));
 
     // The summary tells the longest still wait of all the levels, and where it was.
     authoring::Report first;
@@ -197,8 +257,9 @@ TEST(LevelCheck, TellsAGhostTakenWhileItMovedAndHowLongAStillOneLay) {
     second.longestStillSeconds = 1.9f;
     second.takenWhileMoving = 1;
     const auto lengths = authoring::MeasureAttempts({first, second});
-    EXPECT_EQ(std::tuple(lengths.lostAtRest, lengths.takenWhileMoving, lengths.longestStillSeconds),
-              std::tuple(2u, 1u, 1.9f));
+    EXPECT_EQ(
+        std::tuple(lengths.lostAtRest, lengths.takenWhileMoving, lengths.struckAtRest, lengths.longestStillSeconds),
+        std::tuple(2u, 1u, 0u, 1.9f));
     EXPECT_EQ(lengths.longestStillLevel, "l_ab");
 }
 

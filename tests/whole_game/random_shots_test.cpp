@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/core/constants.h"
-#include "levels/bench.h"
+#include "levels/check.h"
 #include "whole_game/soak.h"
 
 namespace soak {
 namespace {
 
-TEST(RandomShots, NeverLeaveThePlayfield) {
+TEST(RandomShots, NeverLeaveThePlayfieldNorLoseAGhostThatMovesOrIsStruck) {
     constexpr int kLevels = game::Constants::LevelIds::COUNT;
     // The wall may give a little where a mover presses the ghost against it. No NaN is inside any rectangle.
     constexpr engine::Rect kAllowed = scenes::kPlayfieldBounds.Grown(0.05f - scenes::kGhostRadius);
@@ -25,9 +25,11 @@ TEST(RandomShots, NeverLeaveThePlayfield) {
             ASSERT_FALSE(outcome.path.empty());
             const auto stray =
                 std::ranges::find_if(outcome.path, [&](auto point) { return !kAllowed.Contains(point); });
-            ASSERT_TRUE(stray == outcome.path.end())
-                << fmt::format("{} at {} fps: {} degrees, pull {}, wait {} reached ({}, {})", level.id, rate,
-                               shot.degrees, shot.pull, shot.wait, stray->x, stray->y);
+            const auto what = fmt::format("{} at {} fps: {} degrees, pull {}, wait {}", level.id, rate, shot.degrees,
+                                          shot.pull, shot.wait);
+            ASSERT_TRUE(stray == outcome.path.end()) << fmt::format("{} reached ({}, {})", what, stray->x, stray->y);
+            EXPECT_FALSE(authoring::TakenWhileMoving(level, outcome)) << what;
+            EXPECT_FALSE(authoring::StruckWhileResting(level, outcome)) << what;
         }
     }
 }

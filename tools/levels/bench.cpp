@@ -48,8 +48,11 @@ public:
             if (!_lost && !ghost.IsActive()) outcome.path.push_back(ghost.WorldPosition());
             _lost = true;
         });
-        _onBounce = game::BounceCountSO::Instance().OnBounceCountChanged.Subscribe(
-            [this, &level](int left) { outcome.bounces = level.budget - left; });
+        _onBounce = game::BounceCountSO::Instance().OnBounceCountChanged.Subscribe([this, &level](int left) {
+            // Set in the physics step that began the contact, after that step's place was noted.
+            if (level.budget - left > outcome.bounces) outcome.struck.push_back(outcome.path.size());
+            outcome.bounces = level.budget - left;
+        });
     }
 
     void Shoot(const Shot& shot) {

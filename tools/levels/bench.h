@@ -28,6 +28,8 @@ struct Outcome {
     std::vector<std::string> touched;
     /// Where the ghost was as each physics step began, and where the last step left a ghost that was taken.
     std::vector<engine::Vec2> path;
+    /// For each contact that cost a bounce, the index in `path` of where the step that began it left the ghost.
+    std::vector<std::size_t> struck;
 
     bool HasThreeStars() const { return stars == kBestStars; }
 };

@@ -86,6 +86,7 @@ void Time(const Level& level, const Shot& shot, const Outcome& outcome, Report& 
     if (!LostAtRest(level, outcome)) return;
     ++report.lostAtRest;
     if (TakenWhileMoving(level, outcome)) ++report.takenWhileMoving;
+    if (StruckWhileResting(level, outcome)) ++report.struckAtRest;
     report.longestStillSeconds = std::max(report.longestStillSeconds, StillSeconds(outcome));
 }
 
@@ -282,19 +283,29 @@ Report Check(Bench& bench, const Level& level) {
         report.faults.push_back(fmt::format("{:.1f} % of all directions win three stars, more than {:.0f} %",
                                             report.winningShare * 100, kLargestShare * 100));
     }
+    std::ranges::move(AttemptFaults(report), std::back_inserter(report.faults));
+    return report;
+}
+
+Faults AttemptFaults(const Report& report) {
+    Faults faults;
     if (report.takenWhileMoving > 0) {
-        report.faults.push_back(fmt::format("{} of {} attempts lost at rest were taken while the ghost moved",
-                                            report.takenWhileMoving, report.lostAtRest));
+        faults.push_back(fmt::format("{} of {} attempts lost at rest were taken while the ghost moved",
+                                     report.takenWhileMoving, report.lostAtRest));
+    }
+    if (report.struckAtRest > 0) {
+        faults.push_back(fmt::format("{} of {} attempts lost at rest were taken within {:g} s of a contact",
+                                     report.struckAtRest, report.lostAtRest, GhostDamageHandler::kRestCheckSeconds));
     }
     if (report.longestStillSeconds > kLongestStillWait) {
-        report.faults.push_back(fmt::format("a ghost at rest lies still for {:.2f} s before it is taken, over {:.0f} s",
-                                            report.longestStillSeconds, kLongestStillWait));
+        faults.push_back(fmt::format("a ghost at rest lies still for {:.2f} s before it is taken, over {:.0f} s",
+                                     report.longestStillSeconds, kLongestStillWait));
     }
     if (report.longestAttemptSeconds > kLongestAttempt) {
-        report.faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
-                                            AttemptText(report.longestAttemptSeconds), kLongestAttempt));
+        faults.push_back(fmt::format("an attempt lasts {}, longer than {:.0f} s",
+                                     AttemptText(report.longestAttemptSeconds), kLongestAttempt));
     }
-    return report;
+    return faults;
 }
 
 Faults CollectionFaults(const std::vector<Report>& reports) {
@@ -325,11 +336,24 @@ bool TakenWhileMoving(const Level& level, const Outcome& outcome) {
     return LostAtRest(level, outcome) && !outcome.path.empty() && !IsStillAt(outcome.path, outcome.path.size() - 1);
 }
 
+bool StruckWhileResting(const Level& level, const Outcome& outcome) {
+    if (!LostAtRest(level, outcome) || outcome.struck.empty() || outcome.path.empty()) return false;
+    // Counted from the place that the step of the contact left it to the place where it was taken.
+    const auto checkSteps =
+        static_cast<std::size_t>(std::lround(GhostDamageHandler::kRestCheckSeconds / engine::kPhysicsStep));
+    return outcome.struck.back() + checkSteps > outcome.path.size() - 1;
+}
+
 float StillSeconds(const Outcome& outcome) {
     std::size_t still = 0;
     while (still < outcome.path.size() && IsStillAt(outcome.path, outcome.path.size() - 1 - still)) ++still;
+    if (still == 0) return 0;
     // Still at its first still place, it had lain there since the stillness began.
-    return still == 0 ? 0 : static_cast<float>(still - 1) * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds;
+    const float seconds = static_cast<float>(still - 1) * engine::kPhysicsStep + GhostDamageHandler::kStillSeconds;
+    if (outcome.struck.empty()) return seconds;
+    // A blow starts the wait again, though it may leave the ghost where it lay.
+    const std::size_t since = outcome.path.size() - 1 - std::min(outcome.struck.back(), outcome.path.size() - 1);
+    return std::min(seconds, static_cast<float>(since) * engine::kPhysicsStep);
 }
 
 std::string AttemptText(float seconds) {
@@ -348,6 +372,7 @@ AttemptLengths MeasureAttempts(const std::vector<Report>& reports) {
         }
         lengths.lostAtRest += report.lostAtRest;
         lengths.takenWhileMoving += report.takenWhileMoving;
+        lengths.struckAtRest += report.struckAtRest;
         if (report.longestStillSeconds > lengths.longestStillSeconds) {
             lengths.longestStillSeconds = report.longestStillSeconds;
             lengths.longestStillLevel = report.id;

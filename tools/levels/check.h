@@ -65,6 +65,8 @@ struct Report {
     /// more than the rest radius in the last rest check: taken away while something carried it.
     std::size_t lostAtRest = 0;
     std::size_t takenWhileMoving = 0;
+    /// Of the attempts lost at rest, those in which a contact that cost a bounce began in the last 1.2 s.
+    std::size_t struckAtRest = 0;
     /// Of the attempts lost at rest, the longest that the ghost lay still before it was taken.
     float longestStillSeconds = 0;
     /// One sentence for each rule that the level breaks.
@@ -104,6 +106,7 @@ struct AttemptLengths {
     std::string longestLevel;
     std::size_t lostAtRest = 0;
     std::size_t takenWhileMoving = 0;
+    std::size_t struckAtRest = 0;
     float longestStillSeconds = 0;
     std::string longestStillLevel;
 };
@@ -111,8 +114,14 @@ AttemptLengths MeasureAttempts(const std::vector<Report>& reports);
 /// Whether an attempt was lost with the ghost at rest, though it was seen to move: 0.03 or more from where it was taken
 /// at some physics step of its last 0.3 s.
 bool TakenWhileMoving(const Level& level, const Outcome& outcome);
-/// How long the ghost had lain still before the attempt ended: from the start of the 0.3 s of its first place in the
-/// unbroken run of places up to the end at which it was still.
+/// Whether an attempt was lost with the ghost at rest though a contact that cost a bounce began in its last 1.2 s: the
+/// ghost was struck during the rest check that took it.
+bool StruckWhileResting(const Level& level, const Outcome& outcome);
+/// The rules that a level's swept attempts break, from what was measured of them.
+std::vector<std::string> AttemptFaults(const Report& report);
+/// How long the ghost had lain still with nothing new touching it before the attempt ended: from the start of the 0.3 s
+/// of its first place in the unbroken run of places up to the end at which it was still, or from the last contact that
+/// cost a bounce if that came later.
 float StillSeconds(const Outcome& outcome);
 /// An attempt's length as the check tells it: "12.3 s", or "over 300 s" for one that the bench stopped watching.
 std::string AttemptText(float seconds);

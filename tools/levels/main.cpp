@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/core/constants.h"
+#include "game/playfield/ghost/ghost_damage_handler.h"
 #include "levels/check.h"
 #include "levels/sheet.h"
 #include "levels/solve.h"
@@ -146,6 +147,7 @@ void PrintJson(const std::vector<Report>& reports) {
                          {"longest_attempt_seconds", rounded(report.longestAttemptSeconds)},
                          {"lost_at_rest", report.lostAtRest},
                          {"taken_while_moving", report.takenWhileMoving},
+                         {"struck_at_rest", report.struckAtRest},
                          {"longest_still_seconds", rounded(report.longestStillSeconds)},
                          {"tutorial", report.tutorial}});
     }
@@ -204,8 +206,11 @@ void PrintSummary(const std::vector<Report>& reports, std::FILE* to) {
                lengths.shots, lengths.shareOver[0] * 100, lengths.shareOver[1] * 100, lengths.shareOver[2] * 100,
                Bench::kLongestWatch, lengths.unended, AttemptText(lengths.longestSeconds),
                lengths.longestLevel.empty() ? "-" : lengths.longestLevel);
-    fmt::print(to, "lost at rest: {} of them, {} while the ghost still moved; the longest still wait {:.2f} s in {}\n",
-               lengths.lostAtRest, lengths.takenWhileMoving, lengths.longestStillSeconds,
+    fmt::print(to,
+               "lost at rest: {} of them, {} while the ghost still moved, {} within {:g} s of a contact; the longest "
+               "still wait {:.2f} s in {}\n",
+               lengths.lostAtRest, lengths.takenWhileMoving, lengths.struckAtRest,
+               game::GhostDamageHandler::kRestCheckSeconds, lengths.longestStillSeconds,
                lengths.longestStillLevel.empty() ? "-" : lengths.longestStillLevel);
 }
 

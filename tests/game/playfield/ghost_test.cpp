@@ -240,6 +240,47 @@ TEST(Attempt, IsLostOnceByAGhostThatAFieldHoldsStill) {
     EXPECT_EQ(deaths, 1);
 }
 
+/// Carries the ghost by so much at each physics step, for so many steps, as slowly as a hand of the test likes.
+class Carry : public engine::Component {
+public:
+    Carry(Vec2 step, int steps) : _step(step), _steps(steps) {}
+
+private:
+    void OnPhysicsStep() override {
+        if (_steps-- > 0) Owner().SetWorldPosition(Owner().WorldPosition() + _step);
+    }
+
+    Vec2 _step;
+    int _steps;
+};
+
+TEST(Attempt, IsLostOnlyOnceTheGhostHasLainStillForTheWholeRestCheck) {
+    // Carried 0.03 in 0.3 s, the ghost is seen to move; a shade slower, it lies still.
+    constexpr int kCarriedSteps = 25;
+    const std::pair<float, bool> cases[] = {{0.0021f, true}, {0.0019f, false}};
+    for (const auto& [perStep, seenToMove] : cases) {
+        SCOPED_TRACE(perStep);
+        InLevel level(R"({"kind": "jelly", "at": [0, 2.5], "radius": 1.5, "divisor": 1.5})");
+        double takenAt = 0;
+        const auto taking = game::GhostDamageHandler::OnGhostDied().Subscribe(
+            [&] { takenAt = takenAt > 0 ? takenAt : level.App().time.GameTime(); });
+        level.Shoot(90).Frames(3);
+        ASSERT_TRUE(level.WaitUntil([&] { return level.Velocity().IsZero(); }));
+        // Its rest check is under way when the carrying begins.
+        level.Wait(0.6);
+        level.Ghost().Add<Carry>(Vec2{perStep, 0}, kCarriedSteps);
+        const double carriedUntil = level.App().time.GameTime() + kCarriedSteps * engine::kPhysicsStep;
+        ASSERT_TRUE(level.WaitUntil([&] { return takenAt > 0; }, 5));
+        if (seenToMove) {
+            // It lies still as soon as it stops, as it was carried less than 0.03 in the last 0.3 s, and the rest
+            // check that begins then takes it.
+            EXPECT_THAT(takenAt - carriedUntil, testing::AllOf(testing::Ge(1.2), testing::Le(1.25)));
+        } else {
+            EXPECT_LT(takenAt - carriedUntil, 1) << "the rest check that began before it was carried takes it";
+        }
+    }
+}
+
 /// The ghost comes to a stop in jelly below the HUD, and a raft that starts at `start`, heading that way, comes and
 /// shoves it along, as far as the raft's reach allows: to the lantern from the right, or away from it from the left.
 std::string RaftRide(float start, float reach) {

@@ -6,6 +6,7 @@
 #include "game/core/constants.h"
 #include "game/levels/bounce_count.h"
 #include "game/playfield/ghost/ghost_destination_handler.h"
+#include "game/playfield/obstacles/static_obstacles.h"
 
 namespace game {
 
@@ -40,6 +41,10 @@ void GhostDamageHandler::OnFrame() {
     }
 }
 
+void GhostDamageHandler::OnCollisionStart(engine::Object& other) {
+    if (other.Get<ParentObstacle>()) _stillPlaces = 0;
+}
+
 void GhostDamageHandler::HandelGameOver() {
     _trailRenderer->SetEnabled(false);
     _ghostDisapperAnimation->Play(Constants::ObstaclesAnimations::PORTAL_IN);
@@ -54,7 +59,7 @@ engine::Routine GhostDamageHandler::CheckForVelocity() {
     if (_isDestinationReached || _inputHandler->AllowPull()) co_return;
     // A spent budget holds the ghost, whatever carries it.
     const bool spent = BounceCountSO::Instance().BounceCount() < 0;
-    // Still at each step since the check began, and where the frame's last step left it.
+    // Still and untouched at each step since the check began, and where the frame's last step left it.
     const bool still = _stillPlaces >= _flightSteps - began && IsStillAt(Owner().WorldPosition());
     if (!spent && !still) co_return;
     Owner().SetActive(false);

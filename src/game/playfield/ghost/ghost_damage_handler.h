@@ -15,8 +15,9 @@ namespace game {
 /// at a moment when at each physics step of the `kStillSeconds` before it lay within `kStillRadius` of where it lies
 /// then, as a field that holds it or a solid that it is pressed against may leave it. Whether a speed of its own moves
 /// it or a raft or a bar shoves it makes no difference. It is taken away at the end of a rest check that began while it
-/// was still, if it has been still at every step since, the last step of the frame included. A ghost struck during the
-/// check stays in play, and a later check takes it once it has lain still again.
+/// was still, if it has been still at every step since, the last step of the frame included, and nothing that costs a
+/// bounce has begun to touch it since. A ghost struck during the check stays in play, however little the blow moved
+/// it, and a later check takes it once it has lain still again with nothing new touching it.
 class GhostDamageHandler : public engine::Component {
 public:
     /// The animator must have the state "ghostPortalIn".
@@ -37,6 +38,7 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnCollisionStart(engine::Object& other) override;
     void IsDestination_GhostDestination() { _isDestinationReached = true; }
     void HandelGameOver();
     engine::Routine CheckForVelocity();
@@ -55,7 +57,9 @@ private:
     /// Where the ghost was as each of the last `kStillSteps` steps began, the latest at `(_flightSteps - 1) %
     /// kStillSteps`. Where the last step left it is where it is now.
     std::array<engine::Vec2, kStillSteps> _places{};
-    /// How many of those places in a row, up to the latest, the ghost was still at.
+    /// How many of those places in a row, up to the latest, the ghost was still at with nothing new touching it. A blow
+    /// may leave it where it lay, as when a bar's tip strikes it against a wall, so a contact that costs a bounce ends
+    /// the run as a move does.
     std::uint64_t _stillPlaces = 0;
     engine::Subscription _destinationSubscription;
 };
