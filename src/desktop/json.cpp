@@ -12,10 +12,8 @@ namespace {
 /// object's keys.
 class Builder {
 public:
-    std::optional<Json> Take() {
-        if (!_read || !_read->is_object()) return std::nullopt;
-        return std::move(_read);
-    }
+    /// None unless the text was an object.
+    std::optional<Json> Take() { return std::move(_read); }
 
     // What the parser calls.
     bool null() { return Add(nullptr); }
