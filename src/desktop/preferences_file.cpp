@@ -249,11 +249,13 @@ void PreferencesFile::HandOver() {
     const DiskWriter::Ticket inPlace = _writer.Add(
         this,
         [file = _file, state = _handed, good = _fileIsGood](Disk& disk) {
-            Json json = Json::object();
+            // The keys come in order and differ, so each goes at the end with no search for it among the others.
+            Json::object_t members;
+            members.reserve(state->size());
             for (const auto& [key, value] : *state) {
-                std::visit([&, &key = key](const auto& each) { json[key] = each; }, value);
+                std::visit([&, &key = key](const auto& each) { members.emplace_back(key, each); }, value);
             }
-            Replace(file, ToText(json, 1) + '\n', *good, disk);
+            Replace(file, ToText(Json(std::move(members)), 1) + '\n', *good, disk);
         },
         true);
     // A save not yet begun took the new state, and its sync of the folder is already queued.

@@ -72,7 +72,7 @@ void Input::ReadQueue() {
             case Report::Move:
                 Move(report.id, report.position);
                 continue;
-            case Report::Wheel:
+            case Report::Scroll:
                 if (Control* target = DragTarget(HitTest(report.position))) {
                     App::Current().Guard([&] { target->OnWheel(report.notches); });
                 }

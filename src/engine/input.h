@@ -83,7 +83,7 @@ public:
     void PointerDown(int id, Vec2 position) { _queue.push_back({Report::Down, id, position, 0}); }
     void PointerMove(int id, Vec2 position) { _queue.push_back({Report::Move, id, position, 0}); }
     void PointerUp(int id, Vec2 position) { _queue.push_back({Report::Up, id, position, 0}); }
-    void Wheel(Vec2 position, float notches) { _queue.push_back({Report::Wheel, 0, position, notches}); }
+    void Wheel(Vec2 position, float notches) { _queue.push_back({Report::Scroll, 0, position, notches}); }
     void BackKey() { _queue.push_back({Report::Back, 0, {}, 0}); }
     /// Every pointer that is down is lost.
     void CancelPointers() { _queue.push_back({Report::Cancel, 0, {}, 0}); }
@@ -92,7 +92,7 @@ private:
     friend class App;
 
     struct Report {
-        enum Kind { Down, Move, Up, Cancel, Wheel, Back };
+        enum Kind { Down, Move, Up, Cancel, Scroll, Back };
         Kind kind;
         int id;
         Vec2 position;

@@ -4,8 +4,11 @@
 #include <malloc.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <sstream>
+#include <thread>
 
 #include "desktop/files.h"
 #include "desktop/linux_device.h"
@@ -176,6 +179,84 @@ TEST(MixerOutput, TheMusicPlaysFromItsFileBesideEveryEffect) {
         EXPECT_EQ(audio.State(again), State::Playing);
         audio.Close();
         EXPECT_EQ(audio.State(again), State::Ended);
+    }
+    SDL_Quit();
+}
+
+/// The sound of a `MixerOutput` written to a file by SDL's disk driver, as fast as the mixer makes it, in place of a
+/// device; and a folder with a tone in `music.wav`, long enough to play from its file.
+class Recording {
+public:
+    /// The tone's frames. Each is stereo at 16 bits, so the file is just over the size above which a clip streams.
+    static constexpr std::size_t kToneFrames = 270'000;
+
+    Recording() {
+        // A square wave, loud at every frame, so that a frame of silence shows.
+        std::string samples;
+        for (std::size_t frame = 0; frame < kToneFrames; ++frame) {
+            const std::int16_t level = frame / 50 % 2 ? 8000 : -8000;
+            for (int channel = 0; channel < 2; ++channel) samples.append(reinterpret_cast<const char*>(&level), 2);
+        }
+        const auto word = [](std::uint32_t value, int bytes) {
+            return std::string(reinterpret_cast<char*>(&value), bytes);
+        };
+        folder.Write("music.wav", "RIFF" + word(36 + samples.size(), 4) + "WAVEfmt " + word(16, 4) + word(1, 2) +
+                                      word(2, 2) + word(44100, 4) + word(44100 * 4, 4) + word(4, 2) + word(16, 2) +
+                                      "data" + word(samples.size(), 4) + samples);
+    }
+
+    /// The left channel from the first loud frame on, once the mixer has made `frames` from there; none if it has
+    /// not within a minute.
+    std::vector<std::int16_t> Heard(std::size_t frames) const {
+        const auto deadline = steady_clock::now() + 60s;
+        for (; steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+            const std::string raw = ReadFile(output);
+            std::vector<std::int16_t> left(raw.size() / 4);
+            for (std::size_t frame = 0; frame < left.size(); ++frame) std::memcpy(&left[frame], &raw[frame * 4], 2);
+            const auto start = std::ranges::find_if(left, [](std::int16_t level) { return level != 0; });
+            if (left.end() - start >= static_cast<std::ptrdiff_t>(frames)) return {start, start + frames};
+        }
+        return {};
+    }
+
+    /// Whether the frames from `first` to `last` are all as loud as the tone.
+    static bool IsLoud(const std::vector<std::int16_t>& heard, std::size_t first, std::size_t last) {
+        return std::all_of(heard.begin() + first, heard.begin() + last,
+                           [](int level) { return std::abs(level) > 4000; });
+    }
+
+    TempFolder folder;
+    std::filesystem::path output = folder / "heard.raw";
+
+private:
+    Setting _driver{"SDL_AUDIODRIVER", "disk"};
+    Setting _file{"SDL_DISKAUDIOFILE", output.c_str()};
+    Setting _noWait{"SDL_DISKAUDIODELAY", "0"};
+};
+
+TEST(MixerOutput, LoopedMusicPlaysOnWithoutAGapAndMusicThatEndsIsToldAsEnded) {
+    using State = MixerOutput::VoiceState;
+    constexpr std::size_t kTone = Recording::kToneFrames;
+    // In which the tone would have begun again.
+    constexpr std::size_t kSecond = 44100;
+    {
+        const Recording recording;
+        MixerOutput audio(recording.folder.path);
+        const auto looped = audio.Play("music", 1, true);
+        const std::vector<std::int16_t> heard = recording.Heard(3 * kTone);
+        ASSERT_EQ(heard.size(), 3 * kTone) << "the music was not heard";
+        EXPECT_TRUE(Recording::IsLoud(heard, 0, 3 * kTone)) << "the looped music fell silent";
+        EXPECT_EQ(audio.State(looped), State::Playing);
+    }
+    {
+        const Recording recording;
+        MixerOutput audio(recording.folder.path);
+        const auto once = audio.Play("music", 1, false);
+        const std::vector<std::int16_t> heard = recording.Heard(kTone + kSecond);
+        ASSERT_EQ(heard.size(), kTone + kSecond) << "the music was not heard";
+        EXPECT_TRUE(Recording::IsLoud(heard, 0, kTone));
+        EXPECT_EQ(std::count(heard.begin() + kTone, heard.end(), 0), kSecond) << "the music played again";
+        EXPECT_EQ(audio.State(once), State::Ended);
     }
     SDL_Quit();
 }
