@@ -174,6 +174,57 @@ TEST_F(Cache, ACountdownKeepsOnlyItsLastFewTexts) {
     EXPECT_LE(largest, static_cast<std::size_t>(TextureCache::kUnusedFor.count() + 2) * text);
 }
 
+TEST_F(Cache, KeepsWhatEveryFrameDrawsHoweverLongAgoItWasMade) {
+    EXPECT_EQ(Frame(0, {"kept"}), 1);
+    for (int second = 1; second <= 30; ++second) EXPECT_EQ(Frame(second, {"kept"}), 0) << second;
+    // A frame that covers it, such as a panel's.
+    EXPECT_EQ(Frame(30.5, {}), 0);
+    EXPECT_EQ(Frame(31, {"kept"}), 0);
+}
+
+/// What is wrong with the textures of the rasters on every renderer that the game may draw with, tried on a window of
+/// the offscreen video driver.
+std::string WrongTextures() {
+    if (SDL_VideoInit("offscreen") != 0) return fmt::format("no offscreen video: {}\n", SDL_GetError());
+    std::string wrong;
+    int others = 0;
+    {
+        const Owned<SDL_Surface> art =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 0, SDL_PIXELFORMAT_ARGB8888), "art");
+        const Owned<SDL_Window> window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN), "window");
+        for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+            SDL_RendererInfo info{};
+            SDL_GetRenderDriverInfo(driver, &info);
+            const Owned<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), driver, 0));
+            if (!renderer) continue;
+            TextureCache cache;
+            cache.BeginFrame(std::size_t{24} << 20, {});
+            int access = -1;
+            SDL_QueryTexture(cache.Add(*renderer, {0, 60, 30}, art.get()).texture.get(), nullptr, &access, nullptr,
+                             nullptr);
+            const bool software = std::string_view(info.name) == "software";
+            others += software ? 0 : 1;
+            // The software renderer keeps a streaming texture's pixels as they are, and would run-length encode a
+            // static one. Any other keeps its own copy of a static one, and of a streaming one a second beside it.
+            if (access != (software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC))
+                wrong += fmt::format("{} has a texture of access {}\n", info.name, access);
+        }
+    }
+    SDL_VideoQuit();
+    return others > 0 ? wrong : wrong + "only the software renderer could be tried\n";
+}
+
+/// In a process of its own, as the GL drivers leave allocations behind them when they are unloaded.
+TEST(TextureCache, HoldsEachRasterOnceOnEveryRenderer) {
+    EXPECT_EXIT(
+        {
+            const std::string wrong = WrongTextures();
+            std::fputs(wrong.c_str(), stderr);
+            std::_Exit(wrong.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 TEST(Offscreen, EachThreadMayHaveItsOwn) {
     std::vector<std::jthread> threads;
     for (int color = 1; color <= 4; ++color) {
