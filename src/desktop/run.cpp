@@ -195,8 +195,9 @@ struct Desktop {
 
     ConsoleLog log;
     DataFolder data;
-    DiskWriter writer;
+    // SDL starts sooner while no other thread of the game runs.
     Window window;
+    DiskWriter writer;
     MixerOutput audio;
     PreferencesFile preferences{data.Path() / "preferences.json", writer, log};
     PreferencesFile profile{data.Path() / "games_profile.json", writer, log};
