@@ -1,9 +1,15 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "desktop/offscreen.h"
+#include "desktop/sdl_surface.h"
+#include "desktop/svg.h"
+#include "desktop/temp_folder.h"
 #include "desktop/texture_cache.h"
 #include "engine/drawing.h"
 #include "support/rig.h"
@@ -223,6 +229,140 @@ TEST(TextureCache, HoldsEachRasterOnceOnEveryRenderer) {
             std::_Exit(wrong.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
         },
         testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+/// Art on disk, read back by the runs that come after the first.
+struct KeptRasters : testing::Test {
+    static constexpr std::string_view kLeaf =
+        R"(<svg viewBox="0 0 10 10"><path d="M1 9 Q1 1 9 1 Q9 9 1 9" fill="#3C8" opacity="0.8"/></svg>)";
+    static constexpr std::string_view kAutumnLeaf =
+        R"(<svg viewBox="0 0 10 10"><path d="M1 9 Q1 1 9 1 Q9 9 1 9" fill="#C83" opacity="0.8"/></svg>)";
+    static constexpr std::string_view kMoon =
+        R"(<svg viewBox="0 0 10 10"><circle cx="4" cy="5" r="4" fill="#FE8"/></svg>)";
+
+    /// Rasterises in a run of its own, and tells whether it had to.
+    bool Rasterised(std::string_view svg, int width, int height, Owned<SDL_Surface>* pixels = nullptr) {
+        SvgRasters rasters(folder.path);
+        auto made = rasters.Rasterise(std::string(svg), width, height);
+        Expect(*made, *RasteriseSvg(std::string(svg), width, height));
+        if (pixels) *pixels = std::move(made);
+        return rasters.RasterisedCount() == 1;
+    }
+
+    static void Expect(const SDL_Surface& pixels, const SDL_Surface& wanted) {
+        ASSERT_EQ(pixels.format->format, wanted.format->format);
+        ASSERT_EQ(pixels.w, wanted.w);
+        ASSERT_EQ(pixels.h, wanted.h);
+        for (int y = 0; y < wanted.h; ++y) {
+            ASSERT_EQ(std::memcmp(static_cast<const char*>(pixels.pixels) + y * pixels.pitch,
+                                  static_cast<const char*>(wanted.pixels) + y * wanted.pitch,
+                                  static_cast<std::size_t>(wanted.w) * wanted.format->BytesPerPixel),
+                      0)
+                << "row " << y;
+        }
+    }
+
+    /// The one entry in the folder.
+    std::filesystem::path Entry() const {
+        std::vector<std::filesystem::path> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) entries.push_back(entry.path());
+        EXPECT_EQ(entries.size(), 1u);
+        return entries.empty() ? folder.path : entries.front();
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    static void Write(const std::filesystem::path& file, std::string_view bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(KeptRasters, ALaterRunReadsBackWhatTheFirstRasterisedAtThatSize) {
+    EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+    EXPECT_TRUE(Rasterised(kLeaf, 30, 40));
+    EXPECT_TRUE(Rasterised(kMoon, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 30, 40));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+}
+
+TEST_F(KeptRasters, ADamagedStaleOrForeignEntryIsNeverShownButMadeAgain) {
+    using Damage = std::function<void(const std::filesystem::path& entry)>;
+    const auto other = [this](std::string_view svg, int width, int height) {
+        const TempFolder elsewhere;
+        SvgRasters(elsewhere.path).Rasterise(std::string(svg), width, height);
+        return Read(std::filesystem::directory_iterator(elsewhere.path)->path());
+    };
+    const std::vector<std::pair<std::string, Damage>> damages{
+        {"cut short",
+         [](const auto& entry) { std::filesystem::resize_file(entry, std::filesystem::file_size(entry) - 1); }},
+        {"cut to its first bytes", [](const auto& entry) { std::filesystem::resize_file(entry, 100); }},
+        {"empty", [](const auto& entry) { Write(entry, ""); }},
+        {"a pixel changed",
+         [](const auto& entry) {
+             std::string bytes = Read(entry);
+             bytes[bytes.size() / 2] ^= 0x10;
+             Write(entry, bytes);
+         }},
+        {"garbage", [](const auto& entry) { Write(entry, std::string(std::filesystem::file_size(entry), '\x5A')); }},
+        {"another size", [&](const auto& entry) { Write(entry, other(kLeaf, 30, 40)); }},
+        {"other art", [&](const auto& entry) { Write(entry, other(kMoon, 40, 30)); }},
+        {"other art as long", [&](const auto& entry) { Write(entry, other(kAutumnLeaf, 40, 30)); }},
+        {"a folder",
+         [](const auto& entry) {
+             std::filesystem::remove(entry);
+             std::filesystem::create_directory(entry);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path);
+        ASSERT_TRUE(Rasterised(kLeaf, 40, 30));
+        damage(Entry());
+        EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+        if (name != "a folder") {
+            EXPECT_FALSE(Rasterised(kLeaf, 40, 30)) << "made again in its place";
+        }
+    }
+}
+
+TEST_F(KeptRasters, AFolderThatCantBeWrittenCostsOnlyTheTime) {
+    const TempFolder elsewhere;
+    const std::filesystem::path aFile = elsewhere.Write("file", "");
+    for (int run = 0; run < 2; ++run) {
+        SvgRasters rasters(aFile / "rasters");
+        for (int size = 1; size <= 3; ++size) {
+            Expect(*rasters.Rasterise(std::string(kLeaf), 20 * size, 10),
+                   *RasteriseSvg(std::string(kLeaf), 20 * size, 10));
+        }
+        EXPECT_EQ(rasters.RasterisedCount(), 3u);
+    }
+    {
+        const FullDisk full(1000);
+        EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path)) << "nothing written but the folder";
+    EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+}
+
+TEST_F(KeptRasters, AWindowBeingResizedKeepsOnlyTheSizeOfItsFirstFrame) {
+    const Owned<SDL_Surface> target =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, 720, 1500, 0, SDL_PIXELFORMAT_XRGB8888), "target");
+    const Owned<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.get()), "renderer");
+    SdlSurface surface(support::AssetsFolder(), folder.path / "rasters");
+    surface.SetRenderer(*renderer);
+    for (const int width : {432, 433, 500, 640, 432}) {
+        surface.BeginFrame({0, 0, width, width * 1500 / 720});
+        surface.DrawPicture(Sprite::Asset("icons/coin").Picture(), {90, 90}, {kMiddle}, {});
+        surface.DrawPicture(Square(0x336699).Picture(), kScreenSize, {kMiddle}, {});
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "rasters"), {}), 2);
 }
 
 TEST(Offscreen, EachThreadMayHaveItsOwn) {
