@@ -293,7 +293,7 @@ TEST_F(KeptRasters, ALaterRunReadsBackWhatTheFirstRasterisedAtThatSize) {
 
 TEST_F(KeptRasters, ADamagedStaleOrForeignEntryIsNeverShownButMadeAgain) {
     using Damage = std::function<void(const std::filesystem::path& entry)>;
-    const auto other = [this](std::string_view svg, int width, int height) {
+    const auto other = [](std::string_view svg, int width, int height) {
         const TempFolder elsewhere;
         SvgRasters(elsewhere.path).Rasterise(std::string(svg), width, height);
         return Read(std::filesystem::directory_iterator(elsewhere.path)->path());
