@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "desktop/offscreen.h"
@@ -363,6 +364,37 @@ TEST_F(KeptRasters, AWindowBeingResizedKeepsOnlyTheSizeOfItsFirstFrame) {
         surface.DrawPicture(Square(0x336699).Picture(), kScreenSize, {kMiddle}, {});
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "rasters"), {}), 2);
+}
+
+TEST(RasterFolder, IsWhereTheUsersCachesAre) {
+    const auto restore = [](const char* name, std::optional<std::string> value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    const auto read = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto caches = read("XDG_CACHE_HOME");
+    const auto home = read("HOME");
+    const struct {
+        const char* caches;
+        const char* home;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"/srv/caches", "/home/ada", "/srv/caches/mire-lantern/rasters"},
+        {nullptr, "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {"", "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {"caches", "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& each : cases) {
+        restore("XDG_CACHE_HOME", each.caches ? std::optional<std::string>(each.caches) : std::nullopt);
+        restore("HOME", each.home ? std::optional<std::string>(each.home) : std::nullopt);
+        EXPECT_EQ(SvgRasters::DefaultFolder(), each.folder) << (each.caches ? each.caches : "unset");
+    }
+    restore("XDG_CACHE_HOME", caches);
+    restore("HOME", home);
 }
 
 TEST(Offscreen, EachThreadMayHaveItsOwn) {
