@@ -32,6 +32,7 @@
 #include "desktop/options.h"
 #include "desktop/placeholder_ads.h"
 #include "desktop/preferences_file.h"
+#include "desktop/svg.h"
 #include "desktop/system_clock.h"
 #include "desktop/window.h"
 #include "engine/app.h"
@@ -125,7 +126,7 @@ void ShowRefusal(const char* message) {
 struct Desktop {
     Desktop(const Options& options, const fs::path& assets, LocalBackend::Values builtIn)
         : data(options.dataFolder ? *options.dataFolder : DataFolder::Default()),
-          window(assets),
+          window(assets, SvgRasters::DefaultFolder()),
           audio(assets / "sounds"),
           network(options.network),
           backend({data.Path(), options.remoteConfig, std::move(builtIn)}, writer, network, clock, log),
@@ -195,8 +196,9 @@ struct Desktop {
 
     ConsoleLog log;
     DataFolder data;
-    DiskWriter writer;
+    // SDL starts sooner while no other thread of the game runs.
     Window window;
+    DiskWriter writer;
     MixerOutput audio;
     PreferencesFile preferences{data.Path() / "preferences.json", writer, log};
     PreferencesFile profile{data.Path() / "games_profile.json", writer, log};

@@ -52,8 +52,8 @@ SDL_Rect Letterbox(int width, int height) {
     return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
 }
 
-SdlSurface::SdlSurface(const std::filesystem::path& assetsFolder)
-    : _artFolder(assetsFolder / "art"), _fonts(assetsFolder / "fonts") {}
+SdlSurface::SdlSurface(const std::filesystem::path& assetsFolder, const std::filesystem::path& rasterFolder)
+    : _artFolder(assetsFolder / "art"), _fonts(assetsFolder / "fonts"), _rasters(rasterFolder) {}
 
 void SdlSurface::SetRenderer(SDL_Renderer& renderer) {
     _cache.Clear();
@@ -67,6 +67,7 @@ void SdlSurface::BeginFrame(const SDL_Rect& viewport) {
     const Vec2 density{static_cast<float>(viewport.w) / kScreenSize.x, static_cast<float>(viewport.h) / kScreenSize.y};
     if (density != _density) _cache.Clear();
     _density = density;
+    if (!_firstDensity) _firstDensity = density;
     _cache.BeginFrame(std::max(kLeastCacheBytes, kCachedScreens * sizeof(Uint32) * viewport.w * viewport.h),
                       TextureCache::Clock::now());
 
@@ -83,7 +84,11 @@ void SdlSurface::DrawPicture(const platform::Picture& picture, Vec2 size, const 
     Raster* raster = _cache.Find(key);
     if (!raster) {
         std::string svg = picture.asset.empty() ? picture.svg : ReadFile(_artFolder / (picture.asset + ".svg"));
-        raster = &_cache.Add(*_renderer, key, RasteriseSvg(std::move(svg), Round(key.width), Round(key.height)).get());
+        const int width = Round(key.width);
+        const int height = Round(key.height);
+        const auto pixels = _density == _firstDensity ? _rasters.Rasterise(std::move(svg), width, height)
+                                                      : RasteriseSvg(std::move(svg), width, height);
+        raster = &_cache.Add(*_renderer, key, pixels.get());
     }
     const Vec2 stretch{wanted.x / key.width, wanted.y / key.height};
     Draw(*raster, {placement.center, placement.scale * stretch, placement.degrees}, tint);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "desktop/fonts.h"
 #include "desktop/sdl.h"
+#include "desktop/svg.h"
 #include "desktop/texture_cache.h"
 #include "platform/surface.h"
 
@@ -16,7 +18,9 @@ SDL_Rect Letterbox(int width, int height);
 /// Draws with an SDL renderer, rasterising art and text at the real pixel size.
 class SdlSurface final : public platform::Surface {
 public:
-    explicit SdlSurface(const std::filesystem::path& assetsFolder);
+    /// Keeps the rasters of the art in `rasterFolder` for the next run, unless it is empty. Only those of the size
+    /// that the first frame gives the screen are kept: a window being resized would otherwise fill the folder.
+    explicit SdlSurface(const std::filesystem::path& assetsFolder, const std::filesystem::path& rasterFolder = {});
 
     /// Drops every texture, and draws with this renderer from now on. It must live until the surface is destroyed or
     /// given another. Without one, only measuring is possible.
@@ -45,6 +49,8 @@ private:
     std::filesystem::path _artFolder;
     Fonts _fonts;
     TextureCache _cache;
+    SvgRasters _rasters;
+    std::optional<platform::Vec2> _firstDensity;
     bool _isSoftware = false;
     /// The two differ only by the rounding of the viewport to whole pixels.
     platform::Vec2 _density{1, 1};

@@ -51,10 +51,10 @@ Window::Video::Video() {
     SDL_StopTextInput();
 }
 
-Window::Window(const std::filesystem::path& assetsFolder)
+Window::Window(const std::filesystem::path& assetsFolder, const std::filesystem::path& rasterFolder)
     : _window(OpenHiddenWindow()),
       _renderer(Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
-      _surface(assetsFolder) {
+      _surface(assetsFolder, rasterFolder) {
     _surface.SetRenderer(*_renderer);
     const auto icon = RasteriseSvg(ReadFile(assetsFolder / "art/ui/window_icon.svg"), kIconSize, kIconSize);
     SDL_SetWindowIcon(_window.get(), icon.get());

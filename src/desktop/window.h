@@ -11,8 +11,8 @@ namespace desktop {
 /// The game's window, with the screen letterboxed in it.
 class Window {
 public:
-    /// Throws when there is no display.
-    explicit Window(const std::filesystem::path& assetsFolder);
+    /// Throws when there is no display. `rasterFolder` keeps the art's rasters for the next run, unless it is empty.
+    Window(const std::filesystem::path& assetsFolder, const std::filesystem::path& rasterFolder);
 
     platform::Surface& Surface() { return _surface; }
     /// In the units of mouse events, which are not pixels on a high-DPI display.

@@ -1,9 +1,16 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "desktop/offscreen.h"
+#include "desktop/sdl_surface.h"
+#include "desktop/svg.h"
+#include "desktop/temp_folder.h"
 #include "desktop/texture_cache.h"
 #include "engine/drawing.h"
 #include "support/rig.h"
@@ -172,6 +179,222 @@ TEST_F(Cache, ACountdownKeepsOnlyItsLastFewTexts) {
     }
     // The label, and a text for each second of the last `kUnusedFor`.
     EXPECT_LE(largest, static_cast<std::size_t>(TextureCache::kUnusedFor.count() + 2) * text);
+}
+
+TEST_F(Cache, KeepsWhatEveryFrameDrawsHoweverLongAgoItWasMade) {
+    EXPECT_EQ(Frame(0, {"kept"}), 1);
+    for (int second = 1; second <= 30; ++second) EXPECT_EQ(Frame(second, {"kept"}), 0) << second;
+    // A frame that covers it, such as a panel's.
+    EXPECT_EQ(Frame(30.5, {}), 0);
+    EXPECT_EQ(Frame(31, {"kept"}), 0);
+}
+
+/// What is wrong with the textures of the rasters on every renderer that the game may draw with, tried on a window of
+/// the offscreen video driver.
+std::string WrongTextures() {
+    if (SDL_VideoInit("offscreen") != 0) return fmt::format("no offscreen video: {}\n", SDL_GetError());
+    std::string wrong;
+    int others = 0;
+    {
+        const Owned<SDL_Surface> art =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 0, SDL_PIXELFORMAT_ARGB8888), "art");
+        const Owned<SDL_Window> window = Own(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN), "window");
+        for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+            SDL_RendererInfo info{};
+            SDL_GetRenderDriverInfo(driver, &info);
+            const Owned<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), driver, 0));
+            if (!renderer) continue;
+            TextureCache cache;
+            cache.BeginFrame(std::size_t{24} << 20, {});
+            int access = -1;
+            SDL_QueryTexture(cache.Add(*renderer, {0, 60, 30}, art.get()).texture.get(), nullptr, &access, nullptr,
+                             nullptr);
+            const bool software = std::string_view(info.name) == "software";
+            others += software ? 0 : 1;
+            // The software renderer keeps a streaming texture's pixels as they are, and would run-length encode a
+            // static one. Any other keeps its own copy of a static one, and of a streaming one a second beside it.
+            if (access != (software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC))
+                wrong += fmt::format("{} has a texture of access {}\n", info.name, access);
+        }
+    }
+    SDL_VideoQuit();
+    return others > 0 ? wrong : wrong + "only the software renderer could be tried\n";
+}
+
+/// In a process of its own, as the GL drivers leave allocations behind them when they are unloaded.
+TEST(TextureCache, HoldsEachRasterOnceOnEveryRenderer) {
+    EXPECT_EXIT(
+        {
+            const std::string wrong = WrongTextures();
+            std::fputs(wrong.c_str(), stderr);
+            std::_Exit(wrong.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+/// Art on disk, read back by the runs that come after the first.
+struct KeptRasters : testing::Test {
+    static constexpr std::string_view kLeaf =
+        R"(<svg viewBox="0 0 10 10"><path d="M1 9 Q1 1 9 1 Q9 9 1 9" fill="#3C8" opacity="0.8"/></svg>)";
+    static constexpr std::string_view kAutumnLeaf =
+        R"(<svg viewBox="0 0 10 10"><path d="M1 9 Q1 1 9 1 Q9 9 1 9" fill="#C83" opacity="0.8"/></svg>)";
+    static constexpr std::string_view kMoon =
+        R"(<svg viewBox="0 0 10 10"><circle cx="4" cy="5" r="4" fill="#FE8"/></svg>)";
+
+    /// Rasterises in a run of its own, and tells whether it had to.
+    bool Rasterised(std::string_view svg, int width, int height, Owned<SDL_Surface>* pixels = nullptr) {
+        SvgRasters rasters(folder.path);
+        auto made = rasters.Rasterise(std::string(svg), width, height);
+        Expect(*made, *RasteriseSvg(std::string(svg), width, height));
+        if (pixels) *pixels = std::move(made);
+        return rasters.RasterisedCount() == 1;
+    }
+
+    static void Expect(const SDL_Surface& pixels, const SDL_Surface& wanted) {
+        ASSERT_EQ(pixels.format->format, wanted.format->format);
+        ASSERT_EQ(pixels.w, wanted.w);
+        ASSERT_EQ(pixels.h, wanted.h);
+        for (int y = 0; y < wanted.h; ++y) {
+            ASSERT_EQ(std::memcmp(static_cast<const char*>(pixels.pixels) + y * pixels.pitch,
+                                  static_cast<const char*>(wanted.pixels) + y * wanted.pitch,
+                                  static_cast<std::size_t>(wanted.w) * wanted.format->BytesPerPixel),
+                      0)
+                << "row " << y;
+        }
+    }
+
+    /// The one entry in the folder.
+    std::filesystem::path Entry() const {
+        std::vector<std::filesystem::path> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) entries.push_back(entry.path());
+        EXPECT_EQ(entries.size(), 1u);
+        return entries.empty() ? folder.path : entries.front();
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    static void Write(const std::filesystem::path& file, std::string_view bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(KeptRasters, ALaterRunReadsBackWhatTheFirstRasterisedAtThatSize) {
+    EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+    EXPECT_TRUE(Rasterised(kLeaf, 30, 40));
+    EXPECT_TRUE(Rasterised(kMoon, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 30, 40));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+}
+
+TEST_F(KeptRasters, ADamagedStaleOrForeignEntryIsNeverShownButMadeAgain) {
+    using Damage = std::function<void(const std::filesystem::path& entry)>;
+    const auto other = [](std::string_view svg, int width, int height) {
+        const TempFolder elsewhere;
+        SvgRasters(elsewhere.path).Rasterise(std::string(svg), width, height);
+        return Read(std::filesystem::directory_iterator(elsewhere.path)->path());
+    };
+    const std::vector<std::pair<std::string, Damage>> damages{
+        {"cut short",
+         [](const auto& entry) { std::filesystem::resize_file(entry, std::filesystem::file_size(entry) - 1); }},
+        {"cut to its first bytes", [](const auto& entry) { std::filesystem::resize_file(entry, 100); }},
+        {"empty", [](const auto& entry) { Write(entry, ""); }},
+        {"a pixel changed",
+         [](const auto& entry) {
+             std::string bytes = Read(entry);
+             bytes[bytes.size() / 2] ^= 0x10;
+             Write(entry, bytes);
+         }},
+        {"garbage", [](const auto& entry) { Write(entry, std::string(std::filesystem::file_size(entry), '\x5A')); }},
+        {"another size", [&](const auto& entry) { Write(entry, other(kLeaf, 30, 40)); }},
+        {"other art", [&](const auto& entry) { Write(entry, other(kMoon, 40, 30)); }},
+        {"other art as long", [&](const auto& entry) { Write(entry, other(kAutumnLeaf, 40, 30)); }},
+        {"a folder",
+         [](const auto& entry) {
+             std::filesystem::remove(entry);
+             std::filesystem::create_directory(entry);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path);
+        ASSERT_TRUE(Rasterised(kLeaf, 40, 30));
+        damage(Entry());
+        EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+        if (name != "a folder") {
+            EXPECT_FALSE(Rasterised(kLeaf, 40, 30)) << "made again in its place";
+        }
+    }
+}
+
+TEST_F(KeptRasters, AFolderThatCantBeWrittenCostsOnlyTheTime) {
+    const TempFolder elsewhere;
+    const std::filesystem::path aFile = elsewhere.Write("file", "");
+    for (int run = 0; run < 2; ++run) {
+        SvgRasters rasters(aFile / "rasters");
+        for (int size = 1; size <= 3; ++size) {
+            Expect(*rasters.Rasterise(std::string(kLeaf), 20 * size, 10),
+                   *RasteriseSvg(std::string(kLeaf), 20 * size, 10));
+        }
+        EXPECT_EQ(rasters.RasterisedCount(), 3u);
+    }
+    {
+        const FullDisk full(1000);
+        EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path)) << "nothing written but the folder";
+    EXPECT_TRUE(Rasterised(kLeaf, 40, 30));
+    EXPECT_FALSE(Rasterised(kLeaf, 40, 30));
+}
+
+TEST_F(KeptRasters, AWindowBeingResizedKeepsOnlyTheSizeOfItsFirstFrame) {
+    const Owned<SDL_Surface> target =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, 720, 1500, 0, SDL_PIXELFORMAT_XRGB8888), "target");
+    const Owned<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.get()), "renderer");
+    SdlSurface surface(support::AssetsFolder(), folder.path / "rasters");
+    surface.SetRenderer(*renderer);
+    for (const int width : {432, 433, 500, 640, 432}) {
+        surface.BeginFrame({0, 0, width, width * 1500 / 720});
+        surface.DrawPicture(Sprite::Asset("icons/coin").Picture(), {90, 90}, {kMiddle}, {});
+        surface.DrawPicture(Square(0x336699).Picture(), kScreenSize, {kMiddle}, {});
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "rasters"), {}), 2);
+}
+
+TEST(RasterFolder, IsWhereTheUsersCachesAre) {
+    const auto restore = [](const char* name, std::optional<std::string> value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    const auto read = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto caches = read("XDG_CACHE_HOME");
+    const auto home = read("HOME");
+    const struct {
+        const char* caches;
+        const char* home;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"/srv/caches", "/home/ada", "/srv/caches/mire-lantern/rasters"},
+        {nullptr, "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {"", "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {"caches", "/home/ada", "/home/ada/.cache/mire-lantern/rasters"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& each : cases) {
+        restore("XDG_CACHE_HOME", each.caches ? std::optional<std::string>(each.caches) : std::nullopt);
+        restore("HOME", each.home ? std::optional<std::string>(each.home) : std::nullopt);
+        EXPECT_EQ(SvgRasters::DefaultFolder(), each.folder) << (each.caches ? each.caches : "unset");
+    }
+    restore("XDG_CACHE_HOME", caches);
+    restore("HOME", home);
 }
 
 TEST(Offscreen, EachThreadMayHaveItsOwn) {
