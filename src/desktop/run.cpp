@@ -214,7 +214,7 @@ struct Desktop {
 
 void ReadEvents(Desktop& desktop, engine::App& app) {
     const bool wasAway = app.IsSuspended();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; desktop.window.PollEvent(event);) {
         if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
             if (event.adevice.iscapture) continue;
             // SDL tells of a removal only for the device that is open.
@@ -243,12 +243,12 @@ void Loop(Desktop& desktop, engine::App& app) {
         app.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         desktop.EndFrame(app);
         if (desktop.window.IsMinimised()) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedFrameMilliseconds);
+            desktop.window.AwaitEvent(std::chrono::milliseconds{kMinimisedFrameMilliseconds});
             continue;
         }
         desktop.window.BeginFrame();
         app.Draw();
-        desktop.window.Present(!app.IsMoving());
+        desktop.window.PresentAndWait(app);
     }
 }
 

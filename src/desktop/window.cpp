@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "desktop/build_info.h"
 #include "desktop/files.h"
@@ -19,8 +20,6 @@ constexpr int kUsualDisplayHeight = 1080;
 constexpr int kRoomForTitleBar = 64;
 constexpr int kIconSize = 128;
 constexpr int kCappedFramesPerSecond = 60;
-/// Enough for slow ambient motion to glide, at a third of the cost.
-constexpr std::chrono::milliseconds kAmbientFrame{50};
 
 Owned<SDL_Window> OpenHiddenWindow() {
     SDL_Rect size{0, 0, kUsualSize.x, kUsualSize.y};
@@ -78,16 +77,30 @@ void Window::BeginFrame() {
     _surface.BeginFrame(Letterbox(pixels.x, pixels.y));
 }
 
-void Window::Present(bool ambient) {
-    using std::chrono::steady_clock;
+void Window::PresentAndWait(const engine::App& app) {
     // SDL measures fingers against the viewport, and they are wanted against the whole window.
     SDL_RenderSetViewport(_renderer.get(), nullptr);
     SDL_RenderPresent(_renderer.get());
-    _nextFrame = std::max(_nextFrame + (ambient ? kAmbientFrame : ShortestFrame()), steady_clock::now());
-    if (!ambient) return std::this_thread::sleep_until(_nextFrame);
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_nextFrame - steady_clock::now());
-    // What the player does is answered at once.
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) _nextFrame = steady_clock::now();
+    _pacing.AwaitNextFrame(app, ShortestFrame());
+}
+
+bool Window::PollEvent(SDL_Event& event) {
+    if (!_clock.woken) return SDL_PollEvent(&event) == 1;
+    event = *std::exchange(_clock.woken, std::nullopt);
+    return true;
+}
+
+void Window::EventClock::Sleep(std::chrono::nanoseconds length) {
+    std::this_thread::sleep_for(length);
+}
+
+void Window::EventClock::AwaitEvent(std::chrono::milliseconds longest) {
+    if (woken) return;
+    // The wait takes the event itself: a poll just after it would give nothing, and the event would wait a frame.
+    // A negative timeout would wait for ever.
+    SDL_Event event;
+    const auto timeout = static_cast<int>(std::max(longest, std::chrono::milliseconds{0}).count());
+    if (SDL_WaitEventTimeout(&event, timeout) == 1) woken = event;
 }
 
 std::chrono::nanoseconds Window::ShortestFrame() const {

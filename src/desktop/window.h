@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
+#include "desktop/frame_pacing.h"
 #include "desktop/sdl.h"
 #include "desktop/sdl_surface.h"
 
@@ -20,9 +22,12 @@ public:
     bool IsMinimised() const;
 
     void BeginFrame();
-    /// Shows the frame, and returns when it is time for the next: at the display's rate, or at a lower one where the
-    /// frame's only motion is `ambient`, unless an event comes first.
-    void Present(bool ambient);
+    /// Shows the frame, then waits until the next is due by the app's motion (`FramePacing`), or until an event comes.
+    void PresentAndWait(const engine::App& app);
+    /// Waits at most this long for an event.
+    void AwaitEvent(std::chrono::milliseconds longest) { _clock.AwaitEvent(longest); }
+    /// Takes the next event: first the one that ended a wait, then SDL's. False when there is none.
+    bool PollEvent(SDL_Event& event);
     /// For when the graphics device has lost its textures.
     void DropTextures() { _surface.SetRenderer(*_renderer); }
 
@@ -35,13 +40,23 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
+    /// The steady clock, and SDL's wait for events.
+    struct EventClock final : FrameClock {
+        TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+        void Sleep(std::chrono::nanoseconds length) override;
+        void AwaitEvent(std::chrono::milliseconds longest) override;
+
+        std::optional<SDL_Event> woken;
+    };
+
     std::chrono::nanoseconds ShortestFrame() const;
 
     Video _video;
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
     SdlSurface _surface;
-    std::chrono::steady_clock::time_point _nextFrame;
+    EventClock _clock;
+    FramePacing _pacing{_clock};
 };
 
 }  // namespace desktop
