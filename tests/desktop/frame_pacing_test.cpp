@@ -114,7 +114,8 @@ private:
 TEST(Window, TheClickThatEndsTheIdleWaitIsTheFirstEventOfTheNextFrameAndComesOnce) {
     const Setting driver("SDL_VIDEODRIVER", "dummy");
     support::Rig idle{[](engine::Object& /*scene*/) {}};
-    Window window(support::AssetsFolder());
+    // An empty raster folder keeps nothing on disk.
+    Window window(support::AssetsFolder(), {});
     for (SDL_Event event; window.PollEvent(event);) continue;
     SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 200}};
     SDL_PushEvent(&click);
