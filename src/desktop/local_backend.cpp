@@ -162,17 +162,16 @@ std::size_t LocalBackend::UnwrittenLines() const {
 }
 
 void LocalBackend::EndFrame() {
-    const DiskWriter::Ended ended = _writer.TakeEnded(this);
-    for (; !_pending.empty() && _pending.front().ticket <= ended.upTo; _pending.pop_front()) {
+    for (; !_pending.empty(); _pending.pop_front()) {
         const Pending& line = _pending.front();
+        const std::optional<DiskWriter::Outcome> outcome = _writer.OutcomeOf(line.ticket);
+        if (!outcome) break;
         _pendingBytes -= line.bytes;
-        const auto failure =
-            std::ranges::find(ended.failures, line.ticket, &std::pair<DiskWriter::Ticket, std::string>::first);
-        if (failure == ended.failures.end()) {
+        if (!outcome->Failed()) {
             _failing = false;
             continue;
         }
-        if (!std::exchange(_failing, true)) _log.Write(platform::LogType::Warning, failure->second);
+        if (!std::exchange(_failing, true)) _log.Write(platform::LogType::Warning, outcome->failure);
         // A line that tells of lost ones is lost with them. Times in this form sort as they fall.
         const bool tellsOfLost = line.lost.count > 0;
         Lost& lost = _lost[line.journal];

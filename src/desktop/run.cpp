@@ -140,15 +140,15 @@ struct Desktop {
     /// Hands what the frame flushed to the writer without waiting for it, takes the outcomes of what it wrote, and
     /// tells the app what of the player's data the disk doesn't hold.
     void EndFrame(engine::App& app) {
-        for (PreferencesFile* store : Stores()) store->EndFrame();
-        backend.EndFrame();
         const auto now = Clock::now();
+        for (PreferencesFile* store : Stores()) store->EndFrame(now);
+        backend.EndFrame();
         unsigned notOnDisk = 0;
         unsigned failing = 0;
         for (const auto& [store, kind] : {std::pair{&preferences, engine::kProgress},
                                           {&permissions, engine::kNotificationAnswer},
                                           {&profile, engine::kSignIn}}) {
-            if (!store->IsOnDisk()) notOnDisk |= kind;
+            if (!store->IsInPlace()) notOnDisk |= kind;
             if (store->IsFailing(now)) failing |= kind;
         }
         app.SetSaves(notOnDisk, failing);
@@ -156,7 +156,7 @@ struct Desktop {
 
     /// Hands over all that waits to be saved, and waits for the writer until `deadline`.
     void WaitForTheDisk(Clock::time_point deadline) {
-        for (PreferencesFile* store : Stores()) store->BeginSave();
+        for (PreferencesFile* store : Stores()) store->HandOverUnsaved();
         backend.BeginWait();
         writer.WaitFor(writer.Last(), deadline);
     }
@@ -172,8 +172,9 @@ struct Desktop {
         bool saved = true;
         for (PreferencesFile* store : Stores()) {
             store->EndFrame();
-            saved = saved && store->IsOnDisk();
-            if (!store->IsOnDisk() && !store->LastSaveFailed()) unfinished.push_back(store->Path().filename().string());
+            saved = saved && store->IsInPlace();
+            if (!store->IsInPlace() && !store->LastSaveFailed())
+                unfinished.push_back(store->Path().filename().string());
         }
         backend.EndFrame();
         if (!unfinished.empty()) {

@@ -241,7 +241,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
     store.SetInt("coins", 2);
     store.Flush();
     EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
-    EXPECT_FALSE(store.IsOnDisk());
+    EXPECT_FALSE(store.IsInPlace());
     EXPECT_FALSE(store.IsFailing(steady_clock::now()));
     EXPECT_TRUE(store.IsFailing(steady_clock::now() + PreferencesFile::kLongestSave + std::chrono::milliseconds{50}))
         << "a save that the disk holds up is a disk problem too";
@@ -253,7 +253,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
 
     disk.Heal();
     EXPECT_TRUE(Saved(store));
-    EXPECT_TRUE(store.IsOnDisk());
+    EXPECT_TRUE(store.IsInPlace());
     EXPECT_FALSE(store.IsFailing(steady_clock::now() + std::chrono::hours{1}));
     EXPECT_EQ(Open().GetInt("coins", 0), 3);
     EXPECT_TRUE(log.entries.empty());
@@ -278,12 +278,12 @@ TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
             disk.Break(step, name, TestDisk::Fault::kStall);
             store.SetInt("coins", 3);
             store.Flush();
-            store.BeginSave();
+            store.HandOverUnsaved();
             ASSERT_TRUE(disk.AwaitStall()) << name;
             EXPECT_FALSE(quitting.WaitFor(quitting.Last(), steady_clock::now() + std::chrono::milliseconds{20}));
             quitting.Close();
             store.EndFrame();
-            EXPECT_EQ(store.IsOnDisk(), inPlace) << "stalled before " << name;
+            EXPECT_EQ(store.IsInPlace(), inPlace) << "stalled before " << name;
             disk.Heal();
         }
         EXPECT_EQ(Open().GetInt("coins", 0), inPlace ? 3 : 2) << "what the quit told, after the disk answered";
@@ -297,14 +297,14 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     store.SetInt("coins", 1);
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     EXPECT_EQ(store.WaitUntilSaved(Soon()), SaveWait::Failed);
-    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk() && store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsInPlace() && store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(log.Count("cannot write preferences.json"), 1);
     disk.Heal();
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     store.EndFrame();
     EXPECT_TRUE(Saved(store));
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
-    EXPECT_TRUE(store.IsOnDisk() && !store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_TRUE(store.IsInPlace() && !store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 
     // The state fails to take its place, and the sync of the folder after it ends frames later: the failure counts.
@@ -318,7 +318,7 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     disk.Heal();
     Writer().WaitFor(Writer().Last(), Soon());
     store.EndFrame();
-    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsInPlace());
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false));
 }
 

@@ -256,6 +256,7 @@ struct Permission : Service {
         rig.Frames();
         if (answer) answer();
         EXPECT_EQ(permission.AreNotificationsEnabled(), status == PermissionStatus::Allowed);
+        store.EndFrame();
         return status.value();
     }
 };
