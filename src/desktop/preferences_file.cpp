@@ -159,8 +159,10 @@ const T* PreferencesFile::Find(std::string_view key) const {
 }
 
 int PreferencesFile::GetInt(std::string_view key, int fallback) const {
-    const auto* value = Find<int>(key);
-    return value ? *value : fallback;
+    if (const auto* value = Find<int>(key)) return *value;
+    // JSON can't tell a whole float from a whole number written with a fraction of zero, as a hand or a tool may.
+    const auto* whole = Find<float>(key);
+    return whole && std::trunc(*whole) == *whole ? Saturate<int>(*whole) : fallback;
 }
 
 float PreferencesFile::GetFloat(std::string_view key, float fallback) const {

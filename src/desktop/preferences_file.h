@@ -46,6 +46,7 @@ public:
     const std::filesystem::path& Path() const { return _file; }
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
+    /// A float with no fraction reads as the whole number it is, as the file can't tell it from one.
     int GetInt(std::string_view key, int fallback) const override;
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;

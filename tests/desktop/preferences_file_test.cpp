@@ -20,7 +20,10 @@
 #include "desktop/files.h"
 #include "desktop/folders.h"
 #include "desktop/json.h"
+#include "desktop/offscreen.h"
+#include "engine/app.h"
 #include "game/core/constants.h"
+#include "game/economy/coins_manager.h"
 #include "support/fake_services.h"
 #include "support/player.h"
 #include "temp_folder.h"
@@ -101,7 +104,8 @@ TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
     EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
     EXPECT_EQ(after.GetFloat("int", -1), -1);
     EXPECT_EQ(after.GetFloat("whole", 0), 3);
-    EXPECT_EQ(after.GetInt("whole", -1), -1);
+    EXPECT_EQ(after.GetInt("whole", -1), 3) << "the file can't tell a whole float from a whole number";
+    EXPECT_EQ(after.GetInt("tenth", -1), -1);
     EXPECT_EQ(after.GetFloat("tenth", 0), 0.1f);
     EXPECT_EQ(after.GetFloat("endless", 0), std::numeric_limits<float>::max());
     EXPECT_EQ(after.GetFloat("nan", -1), 0);
@@ -117,6 +121,22 @@ TEST_F(Preferences, NumbersBeyondTheirTypeSaturate) {
     EXPECT_EQ(store.GetInt("up", 0), INT_MAX);
     EXPECT_EQ(store.GetInt("down", 0), INT_MIN);
     EXPECT_EQ(store.GetFloat("vast", 0), std::numeric_limits<float>::max());
+}
+
+TEST_F(Preferences, CoinsWrittenWithAFractionOfZeroAreThatManyToTheGameAndStaySo) {
+    // As a hand or another tool may write them.
+    folder.Write("preferences.json", R"({"CollectedCoins": 135.0, "MusicVolume": 0.0})");
+    PreferencesFile store = Open();
+    EXPECT_EQ(store.GetFloat("MusicVolume", 1), 0);
+    support::FakeServices fakes;
+    Offscreen screen(support::AssetsFolder());
+    engine::App app({store, fakes.clock, fakes.log, fakes.device, fakes.network, fakes.backend, fakes.ads, fakes.games,
+                     fakes.notifications, fakes.audio, screen.Surface()},
+                    {{"Test", [](engine::Object&) {}}}, 1);
+    app.Frame(0.1);
+    EXPECT_EQ(game::CoinsManager::Instance().CurrentCoins(), 135);
+    EXPECT_TRUE(Saved(store));
+    EXPECT_EQ(Open().GetInt("CollectedCoins", 0), 135);
 }
 
 TEST_F(Preferences, NothingIsWrittenWhenNothingChanged) {
