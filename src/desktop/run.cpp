@@ -154,11 +154,13 @@ struct Desktop {
         app.SetSaves(notOnDisk, failing);
     }
 
-    /// Hands over all that waits to be saved, and waits for the writer until `deadline`.
+    /// Hands over all that waits to be saved, and waits for the writer until `deadline`, and for the line that tells of
+    /// journal lines that failed in the wait.
     void WaitForTheDisk(Clock::time_point deadline) {
         for (PreferencesFile* store : Stores()) store->HandOverUnsaved();
-        backend.BeginWait();
+        backend.TellLost();
         writer.WaitFor(writer.Last(), deadline);
+        backend.WaitForJournals(deadline);
     }
 
     /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
@@ -183,12 +185,7 @@ struct Desktop {
                                   "finished save stays",
                                   fmt::join(unfinished, ", "), kLongestQuitWait.count()));
         }
-        if (const std::size_t lines = backend.UnwrittenLines()) {
-            log.Write(platform::LogType::Warning,
-                      fmt::format("quitting with {} lines of the journals unwritten: the disk did not take them within "
-                                  "{} s",
-                                  lines, kLongestQuitWait.count()));
-        }
+        backend.TellUnwritten(kLongestQuitWait);
         // The step that the disk holds up would land if the process lived on: it ends now, and the step with it.
         if (stepUnderWay) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
         return saved;
