@@ -203,10 +203,13 @@ void PreferencesFile::FlushThen(std::function<void(bool saved)> done) {
 void PreferencesFile::EndFrame(Clock::time_point now) {
     if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver(now);
     // What was flushed in this frame is in the newest save, or on the disk already.
-    std::vector<std::function<void(bool)>> onDisk = std::exchange(_awaitingHandOver, {});
-    if (!_saves.empty()) std::ranges::move(std::exchange(onDisk, {}), std::back_inserter(_saves.back().waiting));
+    std::vector<std::function<void(bool)>> flushed = std::exchange(_awaitingHandOver, {});
+    if (!_saves.empty()) {
+        std::ranges::move(flushed, std::back_inserter(_saves.back().waiting));
+        flushed.clear();
+    }
     TakeOutcomes();
-    for (const auto& done : onDisk) done(true);
+    for (const auto& done : flushed) done(true);
 }
 
 void PreferencesFile::TakeOutcomes() {

@@ -46,7 +46,7 @@ public:
     const std::filesystem::path& Path() const { return _file; }
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
-    /// A float with no fraction reads as the whole number it is, as the file can't tell it from one.
+    /// A float with no fraction reads as the whole number it is too, as the file can't tell the two apart.
     int GetInt(std::string_view key, int fallback) const override;
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
@@ -63,8 +63,8 @@ public:
     /// Runs `done` in a later `EndFrame`.
     void FlushThen(std::function<void(bool saved)> done) override;
 
-    /// To be called at the end of every frame, at `now`, and after a wait for the writer. Tells of the saves that
-    /// ended, then hands the state over to be saved if it was flushed and changed.
+    /// To be called at the end of every frame, at `now`, and after a wait for the writer. Hands the state over to be
+    /// saved if it was flushed and changed, and tells of the saves that ended.
     void EndFrame(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     /// For a pause or a quit: `EndFrame`, and the whole state handed over again when the last save failed. Waits for
     /// nothing.
@@ -72,8 +72,8 @@ public:
     /// `HandOverUnsaved`, then waits for the save until `deadline`.
     SaveWait WaitUntilSaved(std::chrono::steady_clock::time_point deadline);
 
-    /// Whether the state last handed over has been renamed into place, as far as the ended steps tell, and the last
-    /// save that ended did not fail.
+    /// Whether the file holds the state last handed over: renamed into place, as far as the writer has told, by a save
+    /// that has not failed.
     bool IsInPlace() const;
     /// Whether the last save that ended failed.
     bool LastSaveFailed() const { return _lastSaveFailed; }
