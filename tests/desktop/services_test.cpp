@@ -193,7 +193,8 @@ TEST_F(Backend, TheQuitSaysWhetherTheJournalsLinesFailedOrTheDiskHeldThemUp) {
         if (heldUp) {
             ASSERT_TRUE(disk.AwaitStall());
         }
-        backend.WaitForJournals(steady_clock::now() + std::chrono::milliseconds{50});
+        EXPECT_EQ(backend.WaitForJournals(heldUp ? steady_clock::now() + std::chrono::milliseconds{50} : Soon()),
+                  !heldUp);
         backend.TellUnwritten(std::chrono::seconds{3});
         ASSERT_FALSE(rig.log.entries.empty());
         EXPECT_EQ(rig.log.entries.back().message, told);
