@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,7 +49,6 @@ public:
         Ticket() = default;
 
         friend bool operator==(const Ticket& a, const Ticket& b) { return a._number == b._number; }
-        friend auto operator<=>(const Ticket& a, const Ticket& b) { return a._number <=> b._number; }
 
     private:
         friend class DiskWriter;
