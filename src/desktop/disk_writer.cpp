@@ -46,9 +46,11 @@ struct DiskWriter::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Queued> queue;
-    Ticket last = 0;
-    Ticket ended = 0;
-    std::vector<std::pair<const void*, std::pair<Ticket, std::string>>> failures;
+    /// The newest ticket, and how many were given.
+    Ticket last;
+    std::uint64_t given = 0;
+    /// The number of the last job that ended.
+    std::uint64_t ended = 0;
     bool closed = false;
     bool busy = false;
 };
@@ -71,18 +73,18 @@ void DiskWriter::Shared::Run() {
         queue.pop_front();
         busy = true;
         lock.unlock();
-        std::string failure;
+        Outcome outcome;
         try {
             next.job(refusing);
         } catch (const std::exception& error) {
-            failure = error.what();
-            if (failure.empty()) failure = "cannot write to the data folder";
+            outcome.failure = error.what();
+            if (outcome.failure.empty()) outcome.failure = "cannot write to the data folder";
         }
         lock.lock();
         busy = false;
         if (closed) break;
-        ended = next.ticket;
-        if (!failure.empty()) failures.push_back({next.owner, {next.ticket, std::move(failure)}});
+        ended = next.ticket._number;
+        *next.ticket._outcome = std::move(outcome);
         changed.notify_all();
     }
     busy = false;
@@ -116,9 +118,13 @@ DiskWriter::Ticket DiskWriter::Add(const void* owner, Job job, bool replaceable)
             }
         }
     }
-    _shared->queue.push_back({++_shared->last, owner, std::move(job), replaceable});
+    Ticket& last = _shared->last;
+    last = Ticket{};
+    last._number = ++_shared->given;
+    last._outcome = std::make_shared<std::optional<Outcome>>();
+    _shared->queue.push_back({last, owner, std::move(job), replaceable});
     _shared->changed.notify_all();
-    return _shared->last;
+    return last;
 }
 
 Disk& DiskWriter::Drive() const {
@@ -130,20 +136,15 @@ DiskWriter::Ticket DiskWriter::Last() const {
     return _shared->last;
 }
 
-bool DiskWriter::WaitFor(Ticket ticket, Clock::time_point deadline) {
+bool DiskWriter::WaitFor(const Ticket& ticket, Clock::time_point deadline) {
     std::unique_lock lock(_shared->mutex);
-    return _shared->changed.wait_until(lock, deadline, [&] { return _shared->ended >= ticket; });
+    return _shared->changed.wait_until(lock, deadline, [&] { return _shared->ended >= ticket._number; });
 }
 
-DiskWriter::Ended DiskWriter::TakeEnded(const void* owner) {
+std::optional<DiskWriter::Outcome> DiskWriter::OutcomeOf(const Ticket& ticket) const {
+    if (!ticket._outcome) return Outcome{};
     const std::scoped_lock lock(_shared->mutex);
-    Ended ended{.upTo = _shared->ended};
-    std::erase_if(_shared->failures, [&](auto& failure) {
-        if (failure.first != owner) return false;
-        ended.failures.push_back(std::move(failure.second));
-        return true;
-    });
-    return ended;
+    return *ticket._outcome;
 }
 
 bool DiskWriter::Close() {

@@ -148,10 +148,13 @@ void LocalBackend::TellLost() {
 }
 
 bool LocalBackend::WaitForJournals(std::chrono::steady_clock::time_point deadline) {
-    BeginWait();
-    const bool done = _pending.empty() || _writer.WaitFor(_pending.back().ticket, deadline);
-    EndFrame();
-    return done;
+    TellLost();
+    for (;;) {
+        const bool done = _pending.empty() || _writer.WaitFor(_pending.back().ticket, deadline);
+        EndFrame();
+        // Lines that failed in the wait are told by a line of their own once another is written: it is waited for too.
+        if (!done || _pending.empty()) return done;
+    }
 }
 
 std::size_t LocalBackend::UnwrittenLines() const {
@@ -161,18 +164,35 @@ std::size_t LocalBackend::UnwrittenLines() const {
     return lines;
 }
 
+void LocalBackend::TellUnwritten(std::chrono::seconds waited) {
+    // The wait handed over the lines that told of those lost before it: what is lost now failed to be written.
+    std::size_t failed = 0;
+    for (const Lost& lost : _lost) failed += static_cast<std::size_t>(lost.count);
+    const std::size_t lines = UnwrittenLines();
+    if (lines == 0) return;
+    const std::size_t waiting = lines - failed;
+    std::string why = fmt::format("the disk did not take them within {} s", waited.count());
+    if (waiting == 0) {
+        why = "their writes failed";
+    } else if (failed > 0) {
+        why = fmt::format("the writes of {} failed, and the disk did not take the other {} within {} s", failed,
+                          waiting, waited.count());
+    }
+    _log.Write(platform::LogType::Warning,
+               fmt::format("quitting with {} lines of the journals unwritten: {}", lines, why));
+}
+
 void LocalBackend::EndFrame() {
-    const DiskWriter::Ended ended = _writer.TakeEnded(this);
-    for (; !_pending.empty() && _pending.front().ticket <= ended.upTo; _pending.pop_front()) {
+    for (; !_pending.empty(); _pending.pop_front()) {
         const Pending& line = _pending.front();
+        const std::optional<DiskWriter::Outcome> outcome = _writer.OutcomeOf(line.ticket);
+        if (!outcome) break;
         _pendingBytes -= line.bytes;
-        const auto failure =
-            std::ranges::find(ended.failures, line.ticket, &std::pair<DiskWriter::Ticket, std::string>::first);
-        if (failure == ended.failures.end()) {
+        if (!outcome->Failed()) {
             _failing = false;
             continue;
         }
-        if (!std::exchange(_failing, true)) _log.Write(platform::LogType::Warning, failure->second);
+        if (!std::exchange(_failing, true)) _log.Write(platform::LogType::Warning, outcome->failure);
         // A line that tells of lost ones is lost with them. Times in this form sort as they fall.
         const bool tellsOfLost = line.lost.count > 0;
         Lost& lost = _lost[line.journal];

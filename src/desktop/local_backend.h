@@ -54,12 +54,16 @@ public:
     void RecordUncaughtException(std::string_view message) override { RecordCrash(message, _uncaughtAreFatal); }
     void ReportUncaughtExceptionsAsFatal() override { _uncaughtAreFatal = true; }
 
-    /// For a pause or a quit: hands over the lines that tell of lost ones, whether or not the disk takes lines now.
-    void BeginWait() { TellLost(); }
-    /// `BeginWait`, then returns once every line so far is written, or has failed to be; false at `deadline` if not.
+    /// For a pause or a quit: hands over a line in place of those lost, for each journal that lost some, whether or not
+    /// the disk takes lines now.
+    void TellLost();
+    /// `TellLost`, then returns once every line so far is written, or has failed to be; false at `deadline` if not.
     bool WaitForJournals(std::chrono::steady_clock::time_point deadline);
     /// The lines that are not in the journals, and may yet be: those waiting and those lost.
     std::size_t UnwrittenLines() const;
+    /// For the end, after the last wait for the writer and its `EndFrame`: tells the log in one line of the lines that
+    /// are not in the journals, and whether their writes failed or the disk did not take them within `waited`.
+    void TellUnwritten(std::chrono::seconds waited);
     /// To be called at the end of every frame, and after a wait for the writer: takes the outcomes of the writes.
     void EndFrame();
 
@@ -84,8 +88,6 @@ private:
     void Push(Journal journal, std::string line, Lost lost);
     /// Hands over the line that tells of the journal's lost lines.
     void PushLost(Journal journal);
-    /// Hands over a line in place of those lost, for each journal that lost some.
-    void TellLost();
 
     Setup _setup;
     const platform::Network& _network;

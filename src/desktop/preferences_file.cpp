@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "desktop/files.h"
@@ -91,13 +92,6 @@ PreferencesFile::PreferencesFile(fs::path file, DiskWriter& writer, platform::Lo
     _handed = std::make_shared<const Values>(*stored);
 }
 
-PreferencesFile::~PreferencesFile() {
-    // Those who wait may be gone by now.
-    _awaitingHandOver.clear();
-    _awaiting.clear();
-    EndFrame();
-}
-
 std::optional<PreferencesFile::Values> PreferencesFile::Parse(std::string_view text) {
     const std::optional<Json> json = ParseObject(text);
     if (!json) return std::nullopt;
@@ -156,8 +150,10 @@ const T* PreferencesFile::Find(std::string_view key) const {
 }
 
 int PreferencesFile::GetInt(std::string_view key, int fallback) const {
-    const auto* value = Find<int>(key);
-    return value ? *value : fallback;
+    if (const auto* value = Find<int>(key)) return *value;
+    // JSON can't tell a whole float from a whole number written with a fraction of zero, as a hand or a tool may.
+    const auto* whole = Find<float>(key);
+    return whole && std::trunc(*whole) == *whole ? Saturate<int>(*whole) : fallback;
 }
 
 float PreferencesFile::GetFloat(std::string_view key, float fallback) const {
@@ -195,56 +191,74 @@ void PreferencesFile::FlushThen(std::function<void(bool saved)> done) {
     _awaitingHandOver.push_back(std::move(done));
 }
 
-void PreferencesFile::EndFrame() {
-    if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver();
-    // What was flushed in this frame is in the save just handed over, or in one still under way, or on the disk.
-    for (auto& each : std::exchange(_awaitingHandOver, {})) _awaiting.push_back({_saved, false, std::move(each)});
-    const DiskWriter::Ended ended = _writer.TakeEnded(this);
-    const bool lastEnded = _ended < _saved && ended.upTo >= _saved;
-    _ended = ended.upTo;
-    for (const auto& [ticket, failure] : ended.failures) {
-        _lastFailure = ticket;
+void PreferencesFile::EndFrame(Clock::time_point now) {
+    if (std::exchange(_flushed, false) && (!_handed || *_handed != _values)) HandOver(now);
+    // What was flushed in this frame is in the newest save, or on the disk already.
+    std::vector<std::function<void(bool)>> flushed = std::exchange(_awaitingHandOver, {});
+    if (!_saves.empty()) {
+        std::ranges::move(flushed, std::back_inserter(_saves.back().waiting));
+        flushed.clear();
+    }
+    TakeOutcomes();
+    for (const auto& done : flushed) done(true);
+}
+
+void PreferencesFile::TakeOutcomes() {
+    const auto fail = [this](Save& save, const std::string& failure) {
+        save.failed = true;
         _lastSaveFailed = true;
         // Whatever the file holds now, the next flush saves the whole state again.
         _handed.reset();
         _log.Write(platform::LogType::Error,
                    fmt::format("{}; the last good save stays, and the changes wait for the next", failure));
-        // A save is two tickets, the state in place and then the folder synced: either may fail, and the first may
-        // end frames before the second.
-        for (Awaiting& each : _awaiting) each.failed = each.failed || each.save == ticket || each.save == ticket + 1;
+    };
+    std::vector<std::pair<std::function<void(bool)>, bool>> answers;
+    while (!_saves.empty()) {
+        Save& save = _saves.front();
+        // The sync of the folder ends after the state took its place, or failed to.
+        if (!save.renamed && !save.failed) {
+            const std::optional<DiskWriter::Outcome> placed = _writer.OutcomeOf(save.inPlace);
+            if (!placed) break;
+            if (placed->Failed()) {
+                fail(save, placed->failure);
+            } else {
+                save.renamed = true;
+            }
+        }
+        const std::optional<DiskWriter::Outcome> synced = _writer.OutcomeOf(save.synced);
+        if (!synced) break;
+        if (synced->Failed()) fail(save, synced->failure);
+        _lastSaveFailed = save.failed;
+        for (auto& done : save.waiting) answers.emplace_back(std::move(done), !save.failed);
+        _saves.pop_front();
     }
-    // Either ticket of the last save may have failed, in this frame or before.
-    if (lastEnded) _lastSaveFailed = _lastFailure >= _inPlace;
-    // One that waited for a save which a newer one took the place of ends with the newer.
-    std::vector<Awaiting> done;
-    std::erase_if(_awaiting, [&](Awaiting& each) {
-        if (each.save > _ended) return false;
-        done.push_back(std::move(each));
-        return true;
-    });
-    for (const Awaiting& each : done) each.done(!each.failed);
+    for (const auto& [done, saved] : answers) done(saved);
 }
 
-void PreferencesFile::BeginSave() {
+void PreferencesFile::HandOverUnsaved() {
     // The changes of a failed save wait for the next, and this is one.
     if (_lastSaveFailed) Flush();
     EndFrame();
 }
 
 SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
-    BeginSave();
-    const bool ended = _writer.WaitFor(_saved, deadline);
+    HandOverUnsaved();
+    const bool ended = _saves.empty() || _writer.WaitFor(_saves.back().synced, deadline);
     EndFrame();
     if (!ended) return SaveWait::StillSaving;
     return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
 }
 
-bool PreferencesFile::IsFailing(Clock::time_point now) const {
-    return _lastSaveFailed || (_ended < _inPlace && now - _handedAt > kLongestSave);
+bool PreferencesFile::IsInPlace() const {
+    return _saves.empty() ? !_lastSaveFailed : _saves.back().renamed;
 }
 
-void PreferencesFile::HandOver() {
-    if (_ended >= _inPlace) _handedAt = Clock::now();
+bool PreferencesFile::IsFailing(Clock::time_point now) const {
+    // The oldest save is the one that the disk holds up, whichever newer states came since.
+    return _lastSaveFailed || (!_saves.empty() && now - _saves.front().handedAt > kLongestSave);
+}
+
+void PreferencesFile::HandOver(Clock::time_point now) {
     _handed = std::make_shared<const Values>(_values);
     const DiskWriter::Ticket inPlace = _writer.Add(
         this,
@@ -259,9 +273,10 @@ void PreferencesFile::HandOver() {
         },
         true);
     // A save not yet begun took the new state, and its sync of the folder is already queued.
-    if (inPlace == _inPlace) return;
-    _inPlace = inPlace;
-    _saved = _writer.Add(this, [file = _file](Disk& disk) { SyncFolderOf(file, disk); });
+    if (!_saves.empty() && _saves.back().inPlace == inPlace) return;
+    const DiskWriter::Ticket synced =
+        _writer.Add(this, [file = _file](Disk& disk) { SyncFolderOf(file, disk); });
+    _saves.push_back({.inPlace = inPlace, .synced = synced, .handedAt = now});
 }
 
 }  // namespace desktop

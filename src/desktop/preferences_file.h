@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,12 +40,13 @@ public:
     PreferencesFile(std::filesystem::path file, DiskWriter& writer, platform::Log& log);
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
-    /// Hands over what was flushed, and waits for nothing.
-    ~PreferencesFile() override;
+    /// Hands nothing over: what was flushed since the last `EndFrame` is not saved.
+    ~PreferencesFile() override = default;
 
     const std::filesystem::path& Path() const { return _file; }
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
+    /// A float with no fraction reads as the whole number it is too, as the file can't tell the two apart.
     int GetInt(std::string_view key, int fallback) const override;
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
@@ -62,19 +63,21 @@ public:
     /// Runs `done` in a later `EndFrame`.
     void FlushThen(std::function<void(bool saved)> done) override;
 
-    /// To be called at the end of every frame, and after a wait for the writer. Hands the state over to be saved if it
-    /// was flushed and changed, and tells of the saves that ended.
-    void EndFrame();
-    /// For a pause or a quit: the same, and the whole state again when the last save failed.
-    void BeginSave();
-    /// `BeginSave`, then waits for the save until `deadline`.
+    /// To be called at the end of every frame, at `now`, and after a wait for the writer. Hands the state over to be
+    /// saved if it was flushed and changed, and tells of the saves that ended.
+    void EndFrame(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    /// For a pause or a quit: `EndFrame`, and the whole state handed over again when the last save failed. Waits for
+    /// nothing.
+    void HandOverUnsaved();
+    /// `HandOverUnsaved`, then waits for the save until `deadline`.
     SaveWait WaitUntilSaved(std::chrono::steady_clock::time_point deadline);
 
-    /// Whether the file holds the state last handed over, as far as the ended saves tell.
-    bool IsOnDisk() const { return !_lastSaveFailed && _ended >= _inPlace; }
+    /// Whether the file holds the state last handed over: renamed into place, as far as the writer has told, by a save
+    /// that has not failed.
+    bool IsInPlace() const;
     /// Whether the last save that ended failed.
     bool LastSaveFailed() const { return _lastSaveFailed; }
-    /// Whether the last save failed, or the disk has held up the state handed over for more than `kLongestSave`.
+    /// Whether the last save failed, or a state handed over has not been saved `kLongestSave` after.
     bool IsFailing(std::chrono::steady_clock::time_point now) const;
 
 private:
@@ -85,7 +88,9 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Recover();
-    void HandOver();
+    void HandOver(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    /// Hears of the saves' steps that ended, and tells those who wait for the saves that ended.
+    void TakeOutcomes();
 
     const std::filesystem::path _file;
     DiskWriter& _writer;
@@ -95,26 +100,24 @@ private:
     bool _flushed = false;
     /// What the file holds once the saves handed over have ended; none when that is not known.
     Snapshot _handed;
-    /// The writer's tickets: of the last state handed over being in place, of that save's end, and the last that ended.
-    DiskWriter::Ticket _inPlace = 0;
-    DiskWriter::Ticket _saved = 0;
-    DiskWriter::Ticket _ended = 0;
-    /// Of the last job that failed.
-    DiskWriter::Ticket _lastFailure = 0;
-    /// When the oldest state that is not yet in place was handed over.
-    std::chrono::steady_clock::time_point _handedAt;
+    /// A state handed over, until its save ends.
+    struct Save {
+        /// Of the state taking its place, and of the sync of the folder that ends the save.
+        DiskWriter::Ticket inPlace;
+        DiskWriter::Ticket synced;
+        std::chrono::steady_clock::time_point handedAt;
+        bool renamed = false;
+        bool failed = false;
+        /// Those who flushed a state that this save holds.
+        std::vector<std::function<void(bool)>> waiting;
+    };
+    /// Oldest first: the writer ends them in this order.
+    std::deque<Save> _saves;
     bool _lastSaveFailed = false;
     /// Whether the file holds a good state, which a save keeps as the previous copy. The writer's once it runs.
     std::shared_ptr<bool> _fileIsGood = std::make_shared<bool>(false);
-    /// Those who flushed in this frame, and those who wait for the end of a save.
+    /// Those who flushed in this frame.
     std::vector<std::function<void(bool)>> _awaitingHandOver;
-    struct Awaiting {
-        /// The ticket of the folder's sync that ends the save.
-        DiskWriter::Ticket save;
-        bool failed;
-        std::function<void(bool)> done;
-    };
-    std::vector<Awaiting> _awaiting;
 };
 
 }  // namespace desktop

@@ -141,25 +141,27 @@ struct Desktop {
     /// Hands what the frame flushed to the writer without waiting for it, takes the outcomes of what it wrote, and
     /// tells the app what of the player's data the disk doesn't hold.
     void EndFrame(engine::App& app) {
-        for (PreferencesFile* store : Stores()) store->EndFrame();
-        backend.EndFrame();
         const auto now = Clock::now();
+        for (PreferencesFile* store : Stores()) store->EndFrame(now);
+        backend.EndFrame();
         unsigned notOnDisk = 0;
         unsigned failing = 0;
         for (const auto& [store, kind] : {std::pair{&preferences, engine::kProgress},
                                           {&permissions, engine::kNotificationAnswer},
                                           {&profile, engine::kSignIn}}) {
-            if (!store->IsOnDisk()) notOnDisk |= kind;
+            if (!store->IsInPlace()) notOnDisk |= kind;
             if (store->IsFailing(now)) failing |= kind;
         }
         app.SetSaves(notOnDisk, failing);
     }
 
-    /// Hands over all that waits to be saved, and waits for the writer until `deadline`.
+    /// Hands over all that waits to be saved, and waits for the writer until `deadline`, and for the line that tells of
+    /// journal lines that failed in the wait.
     void WaitForTheDisk(Clock::time_point deadline) {
-        for (PreferencesFile* store : Stores()) store->BeginSave();
-        backend.BeginWait();
+        for (PreferencesFile* store : Stores()) store->HandOverUnsaved();
+        backend.TellLost();
         writer.WaitFor(writer.Last(), deadline);
+        backend.WaitForJournals(deadline);
     }
 
     /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
@@ -173,8 +175,9 @@ struct Desktop {
         bool saved = true;
         for (PreferencesFile* store : Stores()) {
             store->EndFrame();
-            saved = saved && store->IsOnDisk();
-            if (!store->IsOnDisk() && !store->LastSaveFailed()) unfinished.push_back(store->Path().filename().string());
+            saved = saved && store->IsInPlace();
+            if (!store->IsInPlace() && !store->LastSaveFailed())
+                unfinished.push_back(store->Path().filename().string());
         }
         backend.EndFrame();
         if (!unfinished.empty()) {
@@ -183,12 +186,7 @@ struct Desktop {
                                   "finished save stays",
                                   fmt::join(unfinished, ", "), kLongestQuitWait.count()));
         }
-        if (const std::size_t lines = backend.UnwrittenLines()) {
-            log.Write(platform::LogType::Warning,
-                      fmt::format("quitting with {} lines of the journals unwritten: the disk did not take them within "
-                                  "{} s",
-                                  lines, kLongestQuitWait.count()));
-        }
+        backend.TellUnwritten(kLongestQuitWait);
         // The step that the disk holds up would land if the process lived on: it ends now, and the step with it.
         if (stepUnderWay) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
         return saved;

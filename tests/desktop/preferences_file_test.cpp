@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <fstream>
@@ -19,7 +20,10 @@
 #include "desktop/files.h"
 #include "desktop/folders.h"
 #include "desktop/json.h"
+#include "desktop/offscreen.h"
+#include "engine/app.h"
 #include "game/core/constants.h"
+#include "game/economy/coins_manager.h"
 #include "support/fake_services.h"
 #include "support/player.h"
 #include "temp_folder.h"
@@ -100,7 +104,8 @@ TEST_F(Preferences, FlushedValuesComeBackWithTheirTypes) {
     EXPECT_EQ(after.GetInt("int", 0), INT_MIN);
     EXPECT_EQ(after.GetFloat("int", -1), -1);
     EXPECT_EQ(after.GetFloat("whole", 0), 3);
-    EXPECT_EQ(after.GetInt("whole", -1), -1);
+    EXPECT_EQ(after.GetInt("whole", -1), 3) << "the file can't tell a whole float from a whole number";
+    EXPECT_EQ(after.GetInt("tenth", -1), -1);
     EXPECT_EQ(after.GetFloat("tenth", 0), 0.1f);
     EXPECT_EQ(after.GetFloat("endless", 0), std::numeric_limits<float>::max());
     EXPECT_EQ(after.GetFloat("nan", -1), 0);
@@ -116,6 +121,22 @@ TEST_F(Preferences, NumbersBeyondTheirTypeSaturate) {
     EXPECT_EQ(store.GetInt("up", 0), INT_MAX);
     EXPECT_EQ(store.GetInt("down", 0), INT_MIN);
     EXPECT_EQ(store.GetFloat("vast", 0), std::numeric_limits<float>::max());
+}
+
+TEST_F(Preferences, CoinsWrittenWithAFractionOfZeroAreThatManyToTheGameAndStaySo) {
+    // As a hand or another tool may write them.
+    folder.Write("preferences.json", R"({"CollectedCoins": 135.0, "MusicVolume": 0.0})");
+    PreferencesFile store = Open();
+    EXPECT_EQ(store.GetFloat("MusicVolume", 1), 0);
+    support::FakeServices fakes;
+    Offscreen screen(support::AssetsFolder());
+    engine::App app({store, fakes.clock, fakes.log, fakes.device, fakes.network, fakes.backend, fakes.ads, fakes.games,
+                     fakes.notifications, fakes.audio, screen.Surface()},
+                    {{"Test", [](engine::Object&) {}}}, 1);
+    app.Frame(0.1);
+    EXPECT_EQ(game::CoinsManager::Instance().CurrentCoins(), 135);
+    EXPECT_TRUE(Saved(store));
+    EXPECT_EQ(Open().GetInt("CollectedCoins", 0), 135);
 }
 
 TEST_F(Preferences, NothingIsWrittenWhenNothingChanged) {
@@ -241,7 +262,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
     store.SetInt("coins", 2);
     store.Flush();
     EXPECT_EQ(store.WaitUntilSaved(steady_clock::now() + std::chrono::milliseconds{50}), SaveWait::StillSaving);
-    EXPECT_FALSE(store.IsOnDisk());
+    EXPECT_FALSE(store.IsInPlace());
     EXPECT_FALSE(store.IsFailing(steady_clock::now()));
     EXPECT_TRUE(store.IsFailing(steady_clock::now() + PreferencesFile::kLongestSave + std::chrono::milliseconds{50}))
         << "a save that the disk holds up is a disk problem too";
@@ -253,7 +274,7 @@ TEST_F(Preferences, AWaitForADiskThatDoesNotAnswerEndsAtItsDeadlineAndTheNewestS
 
     disk.Heal();
     EXPECT_TRUE(Saved(store));
-    EXPECT_TRUE(store.IsOnDisk());
+    EXPECT_TRUE(store.IsInPlace());
     EXPECT_FALSE(store.IsFailing(steady_clock::now() + std::chrono::hours{1}));
     EXPECT_EQ(Open().GetInt("coins", 0), 3);
     EXPECT_TRUE(log.entries.empty());
@@ -279,12 +300,12 @@ TEST_F(Preferences, AQuitTellsWhatTheFileKeepsWhicheverStepTheDiskHoldsUp) {
             disk.Break(step, name, TestDisk::Fault::kStall);
             store.SetInt("coins", 3);
             store.Flush();
-            store.BeginSave();
+            store.HandOverUnsaved();
             ASSERT_TRUE(disk.AwaitStall()) << name;
             EXPECT_FALSE(quitting.WaitFor(quitting.Last(), steady_clock::now() + std::chrono::milliseconds{20}));
             EXPECT_TRUE(quitting.Close()) << "the quit ends the process, and the step under way with it";
             store.EndFrame();
-            EXPECT_EQ(store.IsOnDisk(), inPlace) << "stalled before " << name;
+            EXPECT_EQ(store.IsInPlace(), inPlace) << "stalled before " << name;
             disk.Heal();
         }
         EXPECT_EQ(Open().GetInt("coins", 0), held) << "stalled before " << name << ", after the disk answered";
@@ -298,14 +319,14 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     store.SetInt("coins", 1);
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     EXPECT_EQ(store.WaitUntilSaved(Soon()), SaveWait::Failed);
-    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk() && store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsInPlace() && store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(log.Count("cannot write preferences.json"), 1);
     disk.Heal();
     store.FlushThen([&](bool saved) { outcomes.push_back(saved); });
     store.EndFrame();
     EXPECT_TRUE(Saved(store));
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
-    EXPECT_TRUE(store.IsOnDisk() && !store.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_TRUE(store.IsInPlace() && !store.IsFailing(std::chrono::steady_clock::now()));
     EXPECT_EQ(Open().GetInt("coins", 0), 1);
 
     // The state fails to take its place, and the sync of the folder after it ends frames later: the failure counts.
@@ -319,8 +340,117 @@ TEST_F(Preferences, AFailedSaveIsToldAndTriedAgainWholeAtTheNextFlush) {
     disk.Heal();
     Writer().WaitFor(Writer().Last(), Soon());
     store.EndFrame();
-    EXPECT_TRUE(store.LastSaveFailed() && !store.IsOnDisk());
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsInPlace());
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false));
+}
+
+TEST_F(Preferences, AStoreThatHandsOverAStateInEveryFrameIsFailingOnlyOnceTheDiskHoldsASaveUpFor2s) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds kFrame{50};
+    PreferencesFile store = Open();
+    std::atomic<int> saves = 0;
+    disk.onStep = [&](DiskStep step, const fs::path& path) { saves += step == DiskStep::kRename && path == file; };
+    // The frames' clock is the test's: each frame flushes a new volume, as a slider dragged to and fro does.
+    auto now = std::chrono::steady_clock::now();
+    int volume = 0;
+    const auto frame = [&] {
+        store.SetInt("volume", ++volume);
+        store.Flush();
+        store.EndFrame(now);
+        const bool failing = store.IsFailing(now);
+        now += kFrame;
+        return failing;
+    };
+
+    // A healthy disk ends each save within its frame.
+    for (int i = 0; i < 4500 / kFrame.count(); ++i) {
+        ASSERT_FALSE(frame()) << "frame " << i << " of a drag on a healthy disk";
+        Writer().WaitFor(Writer().Last(), Soon());
+    }
+
+    // The disk holds a save up, and a newer state comes in every frame.
+    saves = 0;
+    disk.Break(DiskStep::kSync, fresh.filename(), TestDisk::Fault::kStall);
+    const auto heldUpSince = now;
+    frame();
+    ASSERT_TRUE(disk.AwaitStall());
+    while (now - heldUpSince <= milliseconds{2500}) {
+        const milliseconds held = std::chrono::duration_cast<milliseconds>(now - heldUpSince);
+        ASSERT_EQ(frame(), held > PreferencesFile::kLongestSave) << held.count() << " ms after the save was held up";
+    }
+    disk.Heal();
+    EXPECT_TRUE(Saved(store));
+    EXPECT_FALSE(store.IsFailing(now));
+    EXPECT_EQ(saves, 2) << "the save held up, and then only the newest state";
+    EXPECT_EQ(Open().GetInt("volume", 0), volume);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(Preferences, StoresThatShareTheWriterEachHearOnlyOfTheirOwnSaves) {
+    const fs::path profileFile = folder / "games_profile.json";
+    PreferencesFile progress = Open();
+    PreferencesFile profile(profileFile, Writer(), log);
+    const auto handOver = [](PreferencesFile& store, int value) {
+        store.SetInt("value", value);
+        store.Flush();
+        store.EndFrame();
+    };
+    // The progress's save is held up, while the profile's and then a newer one of the progress queue behind it.
+    disk.Break(DiskStep::kWrite, fresh.filename(), TestDisk::Fault::kStall);
+    handOver(progress, 1);
+    ASSERT_TRUE(disk.AwaitStall());
+    handOver(profile, 1);
+    handOver(progress, 2);
+    disk.Heal();
+    EXPECT_TRUE(Saved(progress) && Saved(profile));
+    EXPECT_EQ(Open().GetInt("value", 0), 2);
+    EXPECT_EQ(PreferencesFile(profileFile, Writer(), log).GetInt("value", 0), 1);
+
+    disk.Break(DiskStep::kRename, file.filename(), TestDisk::Fault::kFail);
+    handOver(progress, 3);
+    handOver(profile, 2);
+    EXPECT_EQ(progress.WaitUntilSaved(Soon()), SaveWait::Failed);
+    EXPECT_TRUE(Saved(profile));
+    EXPECT_TRUE(profile.IsInPlace() && !profile.IsFailing(std::chrono::steady_clock::now()));
+    EXPECT_EQ(PreferencesFile(profileFile, Writer(), log).GetInt("value", 0), 2);
+    EXPECT_EQ(log.Count("cannot write"), 1);
+}
+
+TEST_F(Preferences, ARenameThatTheFileSystemRefusesFailsTheSaveAndAPauseTriesItAgain) {
+    PreferencesFile store = Open();
+    // Another program put a folder where the file goes.
+    folder.Write("preferences.json/inside", "");
+    store.SetInt("coins", 1);
+    store.Flush();
+    EXPECT_EQ(store.WaitUntilSaved(Soon()), SaveWait::Failed);
+    EXPECT_TRUE(store.LastSaveFailed() && !store.IsInPlace());
+    EXPECT_EQ(log.Count("preferences.json"), 1);
+
+    fs::remove_all(file);
+    // Nothing flushed since: the pause's wait saves the changes that the failed save left in memory.
+    EXPECT_EQ(store.WaitUntilSaved(Soon()), SaveWait::Saved);
+    EXPECT_TRUE(store.IsInPlace());
+    EXPECT_EQ(Open().GetInt("coins", 0), 1);
+}
+
+TEST(DataFolderWriter, AJobThatEndsAfterItClosedNeverCountsAsEnded) {
+    DiskWriter writer;
+    std::promise<void> begun;
+    std::promise<void> closed;
+    std::promise<void> returned;
+    const DiskWriter::Ticket ticket =
+        writer.Add(nullptr, [&, wasClosed = closed.get_future().share()](Disk& /*disk*/) {
+            begun.set_value();
+            wasClosed.wait();
+            // It takes no further step, and so doesn't hear of the close.
+            returned.set_value();
+        });
+    begun.get_future().wait();
+    EXPECT_TRUE(writer.Close()) << "a job is under way";
+    closed.set_value();
+    returned.get_future().wait();
+    EXPECT_FALSE(writer.WaitFor(ticket, std::chrono::steady_clock::now() + std::chrono::seconds{1}));
+    EXPECT_FALSE(writer.OutcomeOf(ticket));
 }
 
 /// MIRE_KILL_RUNS sets the length of a longer run.
@@ -417,9 +547,11 @@ std::int64_t Now() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
-/// A frame that flushed, as told before its state was handed over to be saved.
+/// A frame that flushed, as told before its state was handed over to be saved, with the newest frame whose state the
+/// store had told saved by then.
 struct FlushedFrame {
     int number;
+    int newestSaved;
     std::int64_t ended;
     std::size_t digest;
 };
@@ -441,6 +573,7 @@ std::size_t Digest(const Json& values) {
         flushedInFrame = true;
     };
     int number = 0;
+    int newestSaved = 0;
     const auto endFrame = [&] {
         ++number;
         if (std::exchange(flushedInFrame, false)) {
@@ -458,8 +591,10 @@ std::size_t Digest(const Json& values) {
                     },
                     value);
             }
-            store.Flush();
-            const FlushedFrame told{number, Now(), Digest(values)};
+            store.FlushThen([&newestSaved, frame = number](bool saved) {
+                if (saved) newestSaved = std::max(newestSaved, frame);
+            });
+            const FlushedFrame told{number, newestSaved, Now(), Digest(values)};
             if (write(pipe, &told, sizeof told) < 0) _exit(1);
         }
         store.EndFrame();
@@ -477,12 +612,12 @@ std::size_t Digest(const Json& values) {
     }
 }
 
-TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
-    constexpr auto kFreshness = std::chrono::nanoseconds{std::chrono::milliseconds{100}}.count();
+TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfAFrameNoOlderThanTheLastToldSaved) {
     const int runs = KillRuns();
     support::Player player;
     std::mt19937 random(2);
     int killedMidWrite = 0;
+    int toldSaved = 0;
     std::int64_t longestWait = 0;
     for (int run = 0; run < runs; ++run) {
         const fs::path runFile = folder / std::to_string(run) / "preferences.json";
@@ -497,9 +632,8 @@ TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
         ASSERT_TRUE(began);
 
         int settled = 0;
-        for (const FlushedFrame& frame : told) {
-            if (frame.ended <= killed - kFreshness) settled = frame.number;
-        }
+        for (const FlushedFrame& frame : told) settled = std::max(settled, frame.newestSaved);
+        toldSaved += settled > 0;
         if (!fs::exists(runFile)) {
             ASSERT_EQ(settled, 0) << "run " << run;
             continue;
@@ -510,12 +644,12 @@ TEST_F(Preferences, AKillDuringABurstOfWinsLeavesTheWholeStateOfARecentFrame) {
         const auto frame = std::ranges::find(told, number, &FlushedFrame::number);
         ASSERT_NE(frame, told.end()) << "run " << run;
         ASSERT_EQ(Digest(*found), frame->digest) << "run " << run << ": not the state of frame " << number;
-        ASSERT_GE(number, settled) << "run " << run << ": older than a frame that ended 0.1 s before the kill";
+        ASSERT_GE(number, settled) << "run " << run << ": older than a frame that the store told saved";
         killedMidWrite += fs::exists(WithSuffix(runFile, ".new"));
         if (frame + 1 != told.end()) longestWait = std::max(longestWait, killed - frame[1].ended);
     }
-    std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place; a newer state waited "
-              << longestWait / 1000 << " µs at most\n";
+    std::cout << runs << " kills, " << killedMidWrite << " of them with a new file half in place, " << toldSaved
+              << " after a state was told saved; a newer state waited " << longestWait / 1000 << " µs at most\n";
 }
 
 /// Writes junk over the start of a file, through its inode, as a failing disk or a stray program would.

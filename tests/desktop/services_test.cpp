@@ -184,6 +184,36 @@ TEST_F(Backend, AJournalThatTheDiskHoldsUpHoldsUpNoGameAndLosesOnlyWhatFindsNoRo
     EXPECT_THAT(LinesOf(folder / "crashes.jsonl"), ElementsAre(Json({{"time", At(kEvents - 1)}, {"lost", 1}})));
 }
 
+TEST_F(Backend, TheQuitSaysWhetherTheJournalsLinesFailedOrTheDiskHeldThemUp) {
+    using std::chrono::steady_clock;
+    // Whether the analytics line fails, whether the crash line is held up, and what the quit says.
+    const std::vector<std::tuple<bool, bool, std::string>> cases{
+        {true, false, "quitting with 1 lines of the journals unwritten: their writes failed"},
+        {false, true, "quitting with 1 lines of the journals unwritten: the disk did not take them within 3 s"},
+        {true, true,
+         "quitting with 2 lines of the journals unwritten: "
+         "the writes of 1 failed, and the disk did not take the other 1 within 3 s"}};
+    for (const auto& [fails, heldUp, told] : cases) {
+        rig.log.entries.clear();
+        if (fails) disk.Break(DiskStep::kOpen, "analytics.jsonl", TestDisk::Fault::kFail);
+        if (heldUp) disk.Break(DiskStep::kOpen, "crashes.jsonl", TestDisk::Fault::kStall);
+        LocalBackend backend = Make();
+        backend.LogEvent("quit", {});
+        backend.RecordException("quit");
+        // The crash line is held up only once the analytics line has ended.
+        if (heldUp) {
+            ASSERT_TRUE(disk.AwaitStall());
+        }
+        EXPECT_EQ(backend.WaitForJournals(heldUp ? steady_clock::now() + std::chrono::milliseconds{50} : Soon()),
+                  !heldUp);
+        backend.TellUnwritten(std::chrono::seconds{3});
+        ASSERT_FALSE(rig.log.entries.empty());
+        EXPECT_EQ(rig.log.entries.back().message, told);
+        disk.Heal();
+        writer.WaitFor(writer.Last(), Soon());
+    }
+}
+
 TEST_F(Backend, LinesWhoseWritesFailAreCountedAndATornLastLineIsEndedFirst) {
     // A power cut tore the last line of the crash journal.
     folder.Write("crashes.jsonl", R"({"time":"2026-03-01T00:00:00Z","fatal":false,"mess)");
@@ -304,6 +334,7 @@ struct Permission : Service {
         rig.Frames();
         if (answer) answer();
         EXPECT_EQ(permission.AreNotificationsEnabled(), status == PermissionStatus::Allowed);
+        store.EndFrame();
         return status.value();
     }
 };
