@@ -274,8 +274,7 @@ void PreferencesFile::HandOver(Clock::time_point now) {
         true);
     // A save not yet begun took the new state, and its sync of the folder is already queued.
     if (!_saves.empty() && _saves.back().inPlace == inPlace) return;
-    const DiskWriter::Ticket synced =
-        _writer.Add(this, [file = _file](Disk& disk) { SyncFolderOf(file, disk); });
+    const DiskWriter::Ticket synced = _writer.Add(this, [file = _file](Disk& disk) { SyncFolderOf(file, disk); });
     _saves.push_back({.inPlace = inPlace, .synced = synced, .handedAt = now});
 }
 

@@ -438,13 +438,12 @@ TEST(DataFolderWriter, AJobThatEndsAfterItClosedNeverCountsAsEnded) {
     std::promise<void> begun;
     std::promise<void> closed;
     std::promise<void> returned;
-    const DiskWriter::Ticket ticket =
-        writer.Add(nullptr, [&, wasClosed = closed.get_future().share()](Disk& /*disk*/) {
-            begun.set_value();
-            wasClosed.wait();
-            // It takes no further step, and so doesn't hear of the close.
-            returned.set_value();
-        });
+    const DiskWriter::Ticket ticket = writer.Add(nullptr, [&, wasClosed = closed.get_future().share()](Disk& /*disk*/) {
+        begun.set_value();
+        wasClosed.wait();
+        // It takes no further step, and so doesn't hear of the close.
+        returned.set_value();
+    });
     begun.get_future().wait();
     EXPECT_TRUE(writer.Close()) << "a job is under way";
     closed.set_value();
