@@ -64,7 +64,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch
 /// When the quit was first asked for, on the steady clock; 0 before.
 std::atomic<Clock::rep> quitRequestedAt = 0;
 static_assert(std::atomic<Clock::rep>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
-static_assert(std::is_same_v<Clock::period, std::nano>, "the request is read from the clock under the steady clock");
+static_assert(std::is_same_v<Clock::period, std::nano>,
+              "the handler reads the steady clock's own clock, in nanoseconds");
 /// Whether the last resort is armed: it is armed once, at the first request, as `alarm` rounds what it gives back.
 std::atomic<bool> lastResortArmed = false;
 /// The line that the last resort writes, prepared beforehand, as a signal handler may not format.
