@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -155,9 +156,10 @@ TEST(Quit, AQuitThatTheTeardownHoldsUpEndsAFixedTimeAfterTheRequestAndSaysSo) {
 TEST(Quit, ItsWaitForTheDiskCountsFromTheRequest) {
     TempFolder folder;
     TestDisk disk;
-    disk.onStep = [&disk](DiskStep step, const fs::path& path) {
-        if (step != DiskStep::kOpen || path.filename() != "preferences.json.new") return;
-        disk.onStep = nullptr;
+    // Set once the pause's save is held.
+    std::atomic<bool> held = false;
+    disk.onStep = [&disk, &held](DiskStep step, const fs::path& path) {
+        if (step != DiskStep::kOpen || path.filename() != "preferences.json.new" || !held.exchange(false)) return;
         const auto request = Clock::now();
         Quit(SIGTERM);
         std::thread([&disk, request] {
@@ -177,9 +179,10 @@ TEST(Quit, ItsWaitForTheDiskCountsFromTheRequest) {
                               }
                           },
                       .pause =
-                          [&disk](engine::App& app) {
+                          [&disk, &held](engine::App& app) {
                               if (app.services.preferences.HasKey("paused")) return;
                               disk.Break(DiskStep::kOpen, "preferences.json.new", TestDisk::Fault::kStall);
+                              held = true;
                               app.services.preferences.SetInt("paused", 1);
                               app.services.preferences.Flush();
                           },
