@@ -12,10 +12,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <ratio>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,9 +51,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMinimisedFrameMilliseconds = 100;
 /// How long a pause waits for the disk: the player may be back at once.
 constexpr std::chrono::milliseconds kLongestPauseWait{900};
-/// How long a quit waits for the disk, so that it ends within 5 s of the request even when a save is stuck.
+/// How long a quit waits for the disk, counted from the request, so that it ends within 5 s of it even when a save is
+/// stuck.
 constexpr std::chrono::seconds kLongestQuitWait{3};
-/// When a quit that something else holds up is ended by SIGALRM, counted from the request.
+/// When SIGALRM ends a quit that something else holds up, counted from the request: well after the quit's own end.
 constexpr unsigned kLastResortSeconds = 4;
 /// Shows the box of a refused start, in a fresh run of the program.
 constexpr std::string_view kShowRefusalOption = "--show-refusal";
@@ -56,19 +62,57 @@ constexpr std::string_view kShowRefusalOption = "--show-refusal";
 /// The signal that asked the game to quit, or 0.
 std::atomic<int> quitSignal = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
+/// When the quit was first asked for, on the steady clock; 0 before.
+std::atomic<Clock::rep> quitRequestedAt = 0;
+static_assert(std::atomic<Clock::rep>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
+static_assert(std::is_same_v<Clock::period, std::nano>,
+              "the handler reads the steady clock's own clock, in nanoseconds");
+/// Whether the last resort is armed: it is armed once, at the first request, as `alarm` rounds what it gives back.
+std::atomic<bool> lastResortArmed = false;
+/// The line that the last resort writes, prepared beforehand, as a signal handler may not format.
+std::atomic<const std::string*> lastWords = nullptr;
+static_assert(std::atomic<const std::string*>::is_always_lock_free,
+              "a signal handler may touch only a lock-free atomic");
 /// The process group that shows the box of a refused start, or 0.
 std::atomic<pid_t> refusalBox = 0;
 static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
 
-/// Whatever holds up the quit, it ends the process soon after the request.
-void ArmLastResort() {
-    if (const unsigned left = alarm(kLastResortSeconds); left != 0) alarm(left);
+/// Notes the moment of the first request to quit, and arms the last resort one fixed time after it. Async-signal-safe.
+void NoteQuitRequest() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    Clock::rep none = 0;
+    quitRequestedAt.compare_exchange_strong(none, Clock::rep{now.tv_sec} * 1'000'000'000 + now.tv_nsec);
+    if (!lastResortArmed.exchange(true)) alarm(kLastResortSeconds);
+}
+
+/// The deadline of the quit's wait for the disk.
+Clock::time_point QuitDeadline() {
+    return Clock::time_point{Clock::duration{quitRequestedAt.load()}} + kLongestQuitWait;
+}
+
+/// What the last resort says, in one line, if it comes now.
+void PrepareLastWords(const std::string& line) {
+    // Every line stays, as the handler may be reading the one before; a run prepares a handful.
+    static auto* const kept = new std::deque<std::string>;
+    lastWords = &kept->emplace_back(fmt::format("{}\n", line));
+}
+
+/// The quit's last resort: says what is not saved and exits as a quit that can't save does.
+void OnLastResort(int /*number*/) {
+    // Only a quit arms it.
+    if (quitRequestedAt == 0) return;
+    if (const std::string* line = lastWords) {
+        // Nothing is left to tell of a write that fails.
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line->data(), line->size());
+    }
+    _exit(EXIT_FAILURE);
 }
 
 void OnQuitSignal(int number) {
     // The box shows in processes of its own, which end with the game.
     if (const pid_t box = refusalBox; box > 0) kill(-box, SIGTERM);
-    if (quitSignal.exchange(number) == 0) return ArmLastResort();
+    if (quitSignal.exchange(number) == 0) return NoteQuitRequest();
     // The second asks not to wait for the save.
     signal(number, SIG_DFL);
     raise(number);
@@ -88,6 +132,20 @@ void HandleSignals() {
     }
     // A write that fails is reported, and the game plays on. An ignored signal would stay so in the opener.
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, [](int /*number*/) {});
+    // The last resort holds whatever the game was started with: SIGALRM ignored or blocked, or an alarm running.
+    PrepareLastWords(
+        fmt::format("quitting before the start ended: it did not end within {} s of the request, and "
+                    "the saved game stays as it was",
+                    kLastResortSeconds));
+    struct sigaction lastResort {};
+    lastResort.sa_handler = OnLastResort;
+    sigemptyset(&lastResort.sa_mask);
+    sigaction(SIGALRM, &lastResort, nullptr);
+    alarm(0);
+    sigset_t alarms{};
+    sigemptyset(&alarms);
+    sigaddset(&alarms, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarms, nullptr);
 }
 
 /// A start that was refused before the game could show anything.
@@ -124,9 +182,10 @@ void ShowRefusal(const char* message) {
 
 /// Every service of the desktop.
 struct Desktop {
-    Desktop(const Options& options, const fs::path& assets, LocalBackend::Values builtIn)
-        : data(options.dataFolder ? *options.dataFolder : DataFolder::Default()),
+    Desktop(const Options& options, const fs::path& assets, LocalBackend::Values builtIn, Disk& disk)
+        : data(options.dataFolder ? *options.dataFolder : DataFolder::Default(), disk),
           window(assets, SvgRasters::DefaultFolder()),
+          writer(disk),
           audio(assets / "sounds"),
           network(options.network),
           backend({data.Path(), options.remoteConfig, std::move(builtIn)}, writer, network, clock, log),
@@ -250,23 +309,54 @@ void Loop(Desktop& desktop, engine::App& app) {
     }
 }
 
-/// False when the quit could not save.
-bool Play(const Options& options, const Game& game) {
+/// Says in one line what of the player's data is not saved, should the last resort end the quit now.
+void PrepareLastWords(Desktop& desktop) {
+    std::vector<std::string> unsaved;
+    for (PreferencesFile* store : desktop.Stores()) {
+        store->EndFrame();
+        if (!store->IsInPlace()) unsaved.push_back(store->Path().filename().string());
+    }
+    if (unsaved.empty()) {
+        return PrepareLastWords(
+            fmt::format("quitting with everything saved, though the end took over {} s", kLastResortSeconds));
+    }
+    PrepareLastWords(
+        fmt::format("quitting without saving {}: the game did not end within {} s of the request, and "
+                    "the last finished save stays",
+                    fmt::join(unsaved, ", "), kLastResortSeconds));
+}
+
+/// Ends the process as soon as the quit has told what the disk keeps, with 1 when anything is not saved. Taking down
+/// the window, the sound and their threads would change nothing on the disk, and takes long on a busy machine.
+[[noreturn]] void End(bool saved) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+[[noreturn]] void Play(const Options& options, const Game& game, Disk& disk) {
     std::optional<Desktop> desktop;
     std::optional<engine::App> app;
     try {
         const fs::path assets = FindAssets(fs::read_symlink("/proc/self/exe").parent_path());
-        desktop.emplace(options, assets, game.builtInRemoteValues());
+        desktop.emplace(options, assets, game.builtInRemoteValues(), disk);
         app.emplace(desktop->Services(), game.buildList(assets), std::random_device{}());
     } catch (const std::exception& error) {
         throw Refusal(error.what());
     }
+    PrepareLastWords(
+        fmt::format("quitting without saving what changed in play: the game did not end within {} s of "
+                    "the request, and the last finished save stays",
+                    kLastResortSeconds));
+    // False when the quit could not save.
     const auto quit = [&] {
-        const Clock::time_point deadline = Clock::now() + kLongestQuitWait;
-        ArmLastResort();
+        // The app's own request is heard here, at the end of its frame.
+        NoteQuitRequest();
+        const Clock::time_point deadline = QuitDeadline();
         app->Quit();
         // What the app writes as it goes, such as the last lines of the journals, is saved with the rest.
         app.reset();
+        PrepareLastWords(*desktop);
         return desktop->SaveForTheEnd(deadline);
     };
     try {
@@ -274,14 +364,15 @@ bool Play(const Options& options, const Game& game) {
     } catch (const std::exception& error) {
         desktop->backend.RecordUncaughtException(error.what());
         quit();
-        throw;
+        std::cerr << kProgramName << ": " << error.what() << '\n';
+        End(false);
     }
-    return quit();
+    End(quit());
 }
 
 }  // namespace
 
-int Run(std::span<const char* const> arguments, const Game& game) {
+int Run(std::span<const char* const> arguments, const Game& game, Disk& disk) {
     if (arguments.size() == 3 && arguments[1] == kShowRefusalOption) {
         // Shows nothing where there is no display.
         const std::string title = fmt::format("{} can't start", kProductName);
@@ -291,7 +382,8 @@ int Run(std::span<const char* const> arguments, const Game& game) {
     HandleSignals();
     try {
         const auto options = ParseOptions(arguments, std::cout);
-        return !options || Play(*options, game) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (options) Play(*options, game, disk);
+        return EXIT_SUCCESS;
     } catch (const Refusal& error) {
         std::cerr << kProgramName << ": " << error.what() << '\n' << std::flush;
         ShowRefusal(error.what());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/disk_writer.h"
 #include "engine/scenes.h"
 
 namespace desktop {
@@ -18,8 +19,10 @@ struct Game {
     std::function<std::map<std::string, std::string>()> builtInRemoteValues;
 };
 
-/// Plays the game in a window until it quits, and returns the exit code: 1 also when the quit could not save. A failure
-/// is one line on the standard error, which a refused start shows in a box as well where there is a display.
-int Run(std::span<const char* const> arguments, const Game& game);
+/// Plays the game in a window, with its data folder on `disk`, until it quits, and ends the process with the exit code:
+/// 1 also when the quit could not save. Returns the exit code when there is nothing to play, such as for a refused
+/// start: a failure is one line on the standard error, which a refused start shows in a box as well where there is a
+/// display.
+int Run(std::span<const char* const> arguments, const Game& game, Disk& disk = Disk::Real());
 
 }  // namespace desktop
