@@ -243,9 +243,13 @@ void PreferencesFile::HandOverUnsaved() {
 
 SaveWait PreferencesFile::WaitUntilSaved(Clock::time_point deadline) {
     HandOverUnsaved();
-    const bool ended = _saves.empty() || _writer.WaitFor(_saves.back().synced, deadline);
+    if (!_saves.empty()) _writer.WaitFor(_saves.back().synced, deadline);
     EndFrame();
-    if (!ended) return SaveWait::StillSaving;
+    return State();
+}
+
+SaveWait PreferencesFile::State() const {
+    if (!_saves.empty()) return SaveWait::StillSaving;
     return _lastSaveFailed ? SaveWait::Failed : SaveWait::Saved;
 }
 

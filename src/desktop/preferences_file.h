@@ -77,6 +77,9 @@ public:
     bool IsInPlace() const;
     /// Whether the last save that ended failed.
     bool LastSaveFailed() const { return _lastSaveFailed; }
+    /// How the saves handed over stand, as far as the ended ones tell: some still under way, or else how the last
+    /// ended.
+    SaveWait State() const;
     /// Whether the last save failed, or a state handed over has not been saved `kLongestSave` after.
     bool IsFailing(std::chrono::steady_clock::time_point now) const;
 

@@ -224,19 +224,19 @@ struct Desktop {
     }
 
     /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
-    /// `deadline`; then closes the writer, so that the log, which hears in one line of what the disk did not finish,
-    /// and the result tell what the disk keeps. False when anything is not saved. Ends the process itself while the
-    /// disk holds up a step.
+    /// `deadline`; then closes the writer, so that the log, which hears in one line of each store that the disk does
+    /// not hold, and the result tell what the disk keeps. False when anything is not saved. The process must end once
+    /// this returns: a step that the disk holds up would land if it lived on.
     bool SaveForTheEnd(Clock::time_point deadline) {
         WaitForTheDisk(deadline);
-        const bool stepUnderWay = writer.Close();
+        writer.Close();
         std::vector<std::string> unfinished;
-        bool saved = true;
+        std::vector<std::string> failed;
         for (PreferencesFile* store : Stores()) {
             store->EndFrame();
-            saved = saved && store->IsInPlace();
-            if (!store->IsInPlace() && !store->LastSaveFailed())
-                unfinished.push_back(store->Path().filename().string());
+            if (store->IsInPlace()) continue;
+            const bool saving = store->State() == SaveWait::StillSaving;
+            (saving ? unfinished : failed).push_back(store->Path().filename().string());
         }
         backend.EndFrame();
         if (!unfinished.empty()) {
@@ -245,10 +245,13 @@ struct Desktop {
                                   "finished save stays",
                                   fmt::join(unfinished, ", "), kLongestQuitWait.count()));
         }
+        if (!failed.empty()) {
+            log.Write(platform::LogType::Error,
+                      fmt::format("quitting without saving {}: the last save failed, and the last good save stays",
+                                  fmt::join(failed, ", ")));
+        }
         backend.TellUnwritten(kLongestQuitWait);
-        // The step that the disk holds up would land if the process lived on: it ends now, and the step with it.
-        if (stepUnderWay) std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
-        return saved;
+        return unfinished.empty() && failed.empty();
     }
 
     ConsoleLog log;
@@ -285,8 +288,8 @@ void ReadEvents(Desktop& desktop, engine::App& app) {
         }
     }
     // The player may not come back: what the pause saved must be on the disk. Losing the focus and being minimised
-    // come together, and are one pause.
-    if (!wasAway && app.IsSuspended()) {
+    // come together, and are one pause. A quit that comes with them waits for the disk itself, from its request on.
+    if (!wasAway && app.IsSuspended() && quitSignal == 0 && !app.IsQuitRequested()) {
         desktop.WaitForTheDisk(Clock::now() + kLongestPauseWait);
         desktop.EndFrame(app);
     }

@@ -151,45 +151,64 @@ TEST(Quit, AQuitThatTheTeardownHoldsUpEndsAFixedTimeAfterTheRequestAndSaysSo) {
     }
 }
 
-// A signal heard late, as during a pause's wait for the disk, still ends the quit's wait 3 s after it, even when the
-// teardown takes a while too: the disk that answers half a second later saves nothing.
+/// Pushes the events with which a window manager minimises the window: the focus goes and the window is hidden; and,
+/// when `closing`, the window's close as well, in the same batch.
+void Minimise(bool closing) {
+    for (const auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    if (!closing) return;
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+}
+
+// A quit heard late, as during a pause's wait for the disk, or one that comes with the pause, still ends the quit's
+// wait 3 s after its request, even when the teardown takes a while too: the disk that answers half a second later saves
+// nothing.
 TEST(Quit, ItsWaitForTheDiskCountsFromTheRequest) {
-    TempFolder folder;
-    TestDisk disk;
-    // Set once the pause's save is held.
-    std::atomic<bool> held = false;
-    disk.onStep = [&disk, &held](DiskStep step, const fs::path& path) {
-        if (step != DiskStep::kOpen || path.filename() != "preferences.json.new" || !held.exchange(false)) return;
-        const auto request = Clock::now();
-        Quit(SIGTERM);
-        std::thread([&disk, request] {
-            std::this_thread::sleep_until(request + 3.5s);
-            disk.Heal();
-        }).detach();
-    };
-    const Hooks hooks{.frame =
-                          [minimised = false](engine::App& /*app*/) mutable {
-                              if (std::exchange(minimised, true)) return;
-                              // As a window manager minimises: the focus goes and the window is hidden.
-                              for (const auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
-                                  SDL_Event event{};
-                                  event.type = SDL_WINDOWEVENT;
-                                  event.window.event = what;
-                                  SDL_PushEvent(&event);
-                              }
-                          },
-                      .pause =
-                          [&disk, &held](engine::App& app) {
-                              if (app.services.preferences.HasKey("paused")) return;
-                              disk.Break(DiskStep::kOpen, "preferences.json.new", TestDisk::Fault::kStall);
-                              held = true;
-                              app.services.preferences.SetInt("paused", 1);
-                              app.services.preferences.Flush();
-                          },
-                      .teardown = [](engine::App& /*app*/) { std::this_thread::sleep_for(200ms); }};
-    EXPECT_EXIT(Play(folder.path, hooks, disk), ExitedWithCode(1),
-                "^quitting without saving preferences.json: the disk did not finish within 3 s");
-    EXPECT_THAT(Contents(folder / "preferences.json"), testing::Not(testing::HasSubstr("paused")));
+    for (const bool byTheWindow : {false, true}) {
+        TempFolder folder;
+        TestDisk disk;
+        // Set once the pause's save is held.
+        std::atomic<bool> held = false;
+        const auto healLater = [&disk](Clock::time_point request) {
+            std::thread([&disk, request] {
+                std::this_thread::sleep_until(request + 3.5s);
+                disk.Heal();
+            }).detach();
+        };
+        disk.onStep = [&](DiskStep step, const fs::path& path) {
+            if (byTheWindow || step != DiskStep::kOpen || path.filename() != "preferences.json.new" ||
+                !held.exchange(false)) {
+                return;
+            }
+            healLater(Clock::now());
+            Quit(SIGTERM);
+        };
+        const Hooks hooks{.frame =
+                              [&, minimised = false](engine::App& /*app*/) mutable {
+                                  if (std::exchange(minimised, true)) return;
+                                  if (byTheWindow) healLater(Clock::now());
+                                  Minimise(byTheWindow);
+                              },
+                          .pause =
+                              [&disk, &held](engine::App& app) {
+                                  if (app.services.preferences.HasKey("paused")) return;
+                                  disk.Break(DiskStep::kOpen, "preferences.json.new", TestDisk::Fault::kStall);
+                                  held = true;
+                                  app.services.preferences.SetInt("paused", 1);
+                                  app.services.preferences.Flush();
+                              },
+                          .teardown = [](engine::App& /*app*/) { std::this_thread::sleep_for(200ms); }};
+        EXPECT_EXIT(Play(folder.path, hooks, disk), ExitedWithCode(1),
+                    "^quitting without saving preferences.json: the disk did not finish within 3 s")
+            << (byTheWindow ? "closed with the pause" : "a signal in the pause's wait");
+        EXPECT_THAT(Contents(folder / "preferences.json"), testing::Not(testing::HasSubstr("paused")));
+    }
 }
 
 TEST(Quit, WhatTheTeardownWritesIsSaved) {
@@ -222,7 +241,9 @@ TEST(Quit, TheAppHearsWhichDataFailsToSave) {
         app.services.games.Activate();
         app.services.games.ReportProgress("ml_tutorial_000001", 50, [](bool /*saved*/) {});
     }};
-    EXPECT_EXIT(Play(folder.path, hooks, disk), ExitedWithCode(1), "failing 4, not on disk 4\n");
+    // And the quit names what it could not save.
+    EXPECT_EXIT(Play(folder.path, hooks, disk), ExitedWithCode(1),
+                "failing 4, not on disk 4\n.*quitting without saving games_profile.json: the last save failed");
 }
 
 TEST(Quit, ASignalEndsARefusedStartAndItsBox) {
