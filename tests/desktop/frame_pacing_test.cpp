@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/window.h"
+#include "setting.h"
 #include "support/player.h"
 
 namespace desktop {
@@ -96,20 +97,6 @@ TEST_F(Pacing, NoWaitIsNegativeOrLongerThanAFrameWhateverTheClockDoes) {
         }
     }
 }
-
-/// Sets an environment variable for as long as it lives.
-class Setting {
-public:
-    Setting(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name)) _before = before;
-        setenv(name, value, 1);
-    }
-    ~Setting() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
 
 TEST(Window, TheClickThatEndsTheIdleWaitIsTheFirstEventOfTheNextFrameAndComesOnce) {
     const Setting driver("SDL_VIDEODRIVER", "dummy");

@@ -15,6 +15,7 @@
 #include "desktop/mixer_output.h"
 #include "desktop/options.h"
 #include "desktop/system_clock.h"
+#include "setting.h"
 #include "support/rig.h"
 #include "temp_folder.h"
 
@@ -23,20 +24,6 @@ namespace {
 
 using namespace std::chrono;
 using testing::HasSubstr;
-
-/// Sets an environment variable for as long as it exists.
-class Setting {
-public:
-    Setting(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name)) _before = before;
-        setenv(name, value, 1);
-    }
-    ~Setting() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
 
 TEST(SystemClock, TextIsLocalAndReadsBackThroughTheRepeatedHour) {
     const SystemClock clock;

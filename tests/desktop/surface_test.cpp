@@ -13,6 +13,7 @@
 #include "desktop/temp_folder.h"
 #include "desktop/texture_cache.h"
 #include "engine/drawing.h"
+#include "setting.h"
 #include "support/rig.h"
 
 namespace desktop {
@@ -367,15 +368,6 @@ TEST_F(KeptRasters, AWindowBeingResizedKeepsOnlyTheSizeOfItsFirstFrame) {
 }
 
 TEST(RasterFolder, IsWhereTheUsersCachesAre) {
-    const auto restore = [](const char* name, std::optional<std::string> value) {
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    };
-    const auto read = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto caches = read("XDG_CACHE_HOME");
-    const auto home = read("HOME");
     const struct {
         const char* caches;
         const char* home;
@@ -389,12 +381,10 @@ TEST(RasterFolder, IsWhereTheUsersCachesAre) {
         {nullptr, "", ""},
     };
     for (const auto& each : cases) {
-        restore("XDG_CACHE_HOME", each.caches ? std::optional<std::string>(each.caches) : std::nullopt);
-        restore("HOME", each.home ? std::optional<std::string>(each.home) : std::nullopt);
+        const Setting caches("XDG_CACHE_HOME", each.caches);
+        const Setting home("HOME", each.home);
         EXPECT_EQ(SvgRasters::DefaultFolder(), each.folder) << (each.caches ? each.caches : "unset");
     }
-    restore("XDG_CACHE_HOME", caches);
-    restore("HOME", home);
 }
 
 TEST(Offscreen, EachThreadMayHaveItsOwn) {
