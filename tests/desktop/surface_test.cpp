@@ -312,6 +312,13 @@ TEST_F(KeptRasters, ADamagedStaleOrForeignEntryIsNeverShownButMadeAgain) {
              Write(entry, bytes);
          }},
         {"garbage", [](const auto& entry) { Write(entry, std::string(std::filesystem::file_size(entry), '\x5A')); }},
+        {"made by another version of the rasteriser",
+         [](const auto& entry) {
+             std::string bytes = Read(entry);
+             // The version follows the magic and the layout.
+             bytes[12] ^= 0x01;
+             Write(entry, bytes);
+         }},
         {"another size", [&](const auto& entry) { Write(entry, other(kLeaf, 30, 40)); }},
         {"other art", [&](const auto& entry) { Write(entry, other(kMoon, 40, 30)); }},
         {"other art as long", [&](const auto& entry) { Write(entry, other(kAutumnLeaf, 40, 30)); }},
