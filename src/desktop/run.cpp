@@ -214,13 +214,12 @@ struct Desktop {
         app.SetSaves(notOnDisk, failing);
     }
 
-    /// Hands over all that waits to be saved, and waits for the writer until `deadline`, and for the line that tells of
-    /// journal lines that failed in the wait.
+    /// Hands over all that waits to be saved, and waits for the writer until `deadline`, the line that tells of journal
+    /// lines that failed in the wait included.
     void WaitForTheDisk(Clock::time_point deadline) {
         for (PreferencesFile* store : Stores()) store->HandOverUnsaved();
-        backend.TellLost();
-        writer.WaitFor(writer.Last(), deadline);
         backend.WaitForJournals(deadline);
+        writer.WaitFor(writer.Last(), deadline);
     }
 
     /// At the end, once the app is gone: saves what was flushed, and what failed to save, but waits no longer than
